@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+#include "form.h"
+
+namespace veldrum {
+
+inline constexpr std::string_view kLimitWarning =
+    "Some values are on their limit.\rResults may not be accurate";
+
+// The recalculation after a confirmed edit. The fields are the only storage;
+// the two tags are the only state of its own.
+class Calculator {
+  public:
+    explicit Calculator(Form& form) : form_(form) {}
+
+    // Rewrites the edited quantity from the field with this tag and derives the
+    // third quantity from the locks or the quantity edited before.
+    void Calculate(int tag);
+
+    // The fields' part of start-up: the maxima, and the start at the current moment.
+    void Create();
+    // Every field enabled and cleared, start and end at the current moment.
+    void Reset();
+
+    int CurrentTag = 0;   // the tag calculated last
+    int PreviousTag = 0;  // the tag current before it
+
+  private:
+    Form& form_;
+};
+
+}  // namespace veldrum

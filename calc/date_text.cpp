@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "date_text.h"
+
+#include <optional>
+#include <vector>
+
+#include "utf8.h"
+
+namespace veldrum {
+namespace {
+
+using namespace std::chrono;
+
+int Width(DatePart part, const Locale& locale) {
+    return part == DatePart::Year && locale.fourDigitYear ? 4 : 2;
+}
+
+std::optional<int> Number(std::string_view text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The date of the three parts; month and year may be missing (today's).
+DateTime Compose(std::optional<int> day, std::optional<int> month, std::optional<int> year,
+                 DateTime today) {
+    const year_month_day now = CivilDate(today);
+    if (!day) {
+        return {};
+    }
+    const int thisYear = static_cast<int>(now.year());
+    int y = year.value_or(thisYear);
+    if (year && y < 100) {
+        // The hundred years that begin 60 years before this one.
+        const int first = thisYear - 60;
+        y += first - first % 100;
+        if (y < first) {
+            y += 100;
+        }
+    }
+    const unsigned m = month ? static_cast<unsigned>(*month) : static_cast<unsigned>(now.month());
+    const year_month_day date{std::chrono::year{y}, std::chrono::month{m},
+                              std::chrono::day{static_cast<unsigned>(*day)}};
+    if (y < 1 || y > 9999 || !date.ok()) {
+        return {};
+    }
+    return FromCivilDate(date);
+}
+
+const DatePart* OrderOf(DateOrder order) {
+    static constexpr DatePart kDMY[] = {DatePart::Day, DatePart::Month, DatePart::Year};
+    static constexpr DatePart kMDY[] = {DatePart::Month, DatePart::Day, DatePart::Year};
+    static constexpr DatePart kYMD[] = {DatePart::Year, DatePart::Month, DatePart::Day};
+    switch (order) {
+        case DateOrder::DMY:
+            return kDMY;
+        case DateOrder::MDY:
+            return kMDY;
+        case DateOrder::YMD:
+            break;
+    }
+    return kYMD;
+}
+
+DateTime ReadFixed(std::string_view text, const Locale& locale, DateTime today) {
+    const auto chars = CodePoints(text);
+    const DateLayout layout = LayoutOf(locale);
+    std::optional<int> parts[3];
+    for (const auto& slot : layout.slots) {
+        std::string piece;
+        for (int i = slot.start; i < slot.start + slot.length && i < static_cast<int>(chars.size());
+             ++i) {
+            piece += chars[i];
+        }
+        piece = WithoutBlanks(piece);
+        if (piece.empty()) {
+            continue;
+        }
+        auto n = Number(piece);
+        if (!n) {
+            return {};
+        }
+        parts[static_cast<int>(slot.part)] = n;
+    }
+    return Compose(parts[0], parts[1], parts[2], today);
+}
+
+DateTime ReadSeparated(std::string_view text, const Locale& locale, DateTime today) {
+    if (locale.date.empty()) {
+        return {};
+    }
+    std::vector<std::optional<int>> numbers;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(locale.date, from);
+        auto n = Number(WithoutBlanks(text.substr(from, at - from)));
+        if (!n) {
+            return {};
+        }
+        numbers.push_back(n);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        from = at + locale.date.size();
+    }
+    if (numbers.size() < 2 || numbers.size() > 3) {
+        return {};
+    }
+    // Without a year the other two keep their order.
+    std::optional<int> parts[3];
+    size_t next = 0;
+    const DatePart* order = OrderOf(locale.order);
+    for (int i = 0; i < 3 && next < numbers.size(); ++i) {
+        if (order[i] == DatePart::Year && numbers.size() == 2) {
+            continue;
+        }
+        parts[static_cast<int>(order[i])] = numbers[next++];
+    }
+    return Compose(parts[0], parts[1], parts[2], today);
+}
+
+}  // namespace
+
+const DateLayout::Slot& DateLayout::Of(DatePart part) const {
+    for (const auto& slot : slots) {
+        if (slot.part == part) {
+            return slot;
+        }
+    }
+    return slots[0];
+}
+
+DateLayout LayoutOf(const Locale& locale) {
+    DateLayout layout{};
+    int at = 0;
+    const DatePart* order = OrderOf(locale.order);
+    for (int i = 0; i < 3; ++i) {
+        const int width = Width(order[i], locale);
+        layout.slots[i] = {order[i], at, width};
+        at += width + (i < 2 ? 1 : 0);
+    }
+    layout.length = at;
+    return layout;
+}
+
+std::string BlankDate(const Locale& locale) {
+    const DateLayout layout = LayoutOf(locale);
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            out += locale.date;
+        }
+        out.append(layout.slots[i].length, ' ');
+    }
+    return out;
+}
+
+std::string FormatDate(DateTime value, const Locale& locale) {
+    const year_month_day date = CivilDate(value);
+    const int y = static_cast<int>(date.year());
+    if (DateOf(value).ms == 0 || y < 1 || y > 9999) {
+        return {};
+    }
+    const int values[] = {static_cast<int>(static_cast<unsigned>(date.day())),
+                          static_cast<int>(static_cast<unsigned>(date.month())),
+                          locale.fourDigitYear ? y : y % 100};
+    const DateLayout layout = LayoutOf(locale);
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            out += locale.date;
+        }
+        std::string digits = std::to_string(values[static_cast<int>(layout.slots[i].part)]);
+        out.append(layout.slots[i].length - digits.size(), '0');
+        out += digits;
+    }
+    return out;
+}
+
+DateTime ParseDate(std::string_view text, const Locale& locale, DateTime today) {
+    if (WithoutBlanks(text).empty()) {
+        return {};
+    }
+    const DateTime fixed = ReadFixed(text, locale, today);
+    return fixed.ms != 0 ? fixed : ReadSeparated(text, locale, today);
+}
+
+}  // namespace veldrum

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "datetime.h"
+
+namespace veldrum {
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+// 30 December 1899 counted from the system clock's epoch, 1 January 1970.
+constexpr sys_days kZeroDay{std::chrono::year{1899} / 12 / 30};
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+int64_t DayIndex(DateTime value) {
+    return FloorDiv(value.ms, kMsPerDay);
+}
+
+}  // namespace
+
+TimeStamp ToTimeStamp(DateTime value) {
+    const int64_t day = DayIndex(value);
+    return {static_cast<int32_t>(value.ms - day * kMsPerDay),
+            static_cast<int32_t>(day + kDayOfZero)};
+}
+
+DateTime FromTimeStamp(int32_t date, int64_t timeMs) {
+    return {(static_cast<int64_t>(date) - kDayOfZero) * kMsPerDay + timeMs};
+}
+
+DateTime DateOf(DateTime value) {
+    return {DayIndex(value) * kMsPerDay};
+}
+
+int64_t MsOfDay(DateTime value) {
+    return value.ms - DayIndex(value) * kMsPerDay;
+}
+
+DateTime AddMs(DateTime value, int64_t ms) {
+    return {value.ms + ms};
+}
+
+std::chrono::year_month_day CivilDate(DateTime value) {
+    return std::chrono::year_month_day{kZeroDay + days{DayIndex(value)}};
+}
+
+CivilDateTime Civil(DateTime value) {
+    const auto date = CivilDate(value);
+    const int64_t ms = MsOfDay(value);
+    return {static_cast<int>(date.year()),      static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day()),  static_cast<int>(ms / 3'600'000),
+            static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
+            static_cast<int>(ms % 1000)};
+}
+
+DateTime FromCivilDate(std::chrono::year_month_day date) {
+    return {(sys_days{date} - kZeroDay).count() * kMsPerDay};
+}
+
+DateTime FromCivil(const CivilDateTime& c) {
+    const auto date =
+        std::chrono::year{c.year} / std::chrono::month{c.month} / std::chrono::day{c.day};
+    return AddMs(FromCivilDate(date),
+                 ((int64_t{c.hour} * 60 + c.minute) * 60 + c.second) * 1000 + c.millisecond);
+}
+
+}  // namespace veldrum

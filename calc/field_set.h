@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "fields.h"
+
+namespace veldrum {
+
+// The 25 fields of the window, made from the field table, in creation order.
+class FieldSet {
+  public:
+    explicit FieldSet(Locale locale);
+    // The fields refer to the locale held here.
+    FieldSet(const FieldSet&) = delete;
+    FieldSet& operator=(const FieldSet&) = delete;
+
+    const Locale& FieldLocale() const { return locale_; }
+    std::span<Field* const> All() const { return order_; }
+
+    Field* Find(int tag) const;
+    Field* Find(std::string_view name) const;
+
+    // These throw std::out_of_range for a tag of another kind or of no field.
+    NumericField& Numeric(int tag) const;
+    TimeField& Time(int tag) const;
+    DateField& Date(int tag) const;
+
+  private:
+    Locale locale_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Field*> order_;
+};
+
+}  // namespace veldrum

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "date_text.h"
+#include "number_text.h"
+#include "time_text.h"
+
+namespace veldrum {
+
+void Field::SetEnabled(bool enabled) {
+    if (enabled_ != enabled) {
+        enabled_ = enabled;
+        Notify();
+    }
+}
+
+void Field::SetText(std::string text) {
+    if (text_ != text) {
+        text_ = std::move(text);
+        Notify();
+    }
+}
+
+// -- numeric
+
+NumericField::NumericField(const FieldInfo& info, const Locale& locale)
+    : Field(info, locale),
+      decimals_(info.tag == tag::DurationDays ? 0 : 3),
+      maximum_(info.maximum) {
+    Show(0);
+}
+
+long double NumericField::Value() const {
+    return ParseNumber(Text(), FieldLocale());
+}
+
+long double NumericField::Clamp(long double value) const {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return std::clamp(value, 0.0L, maximum_);
+}
+
+std::string NumericField::TextFor(long double value) const {
+    return FormatNumber(Clamp(value), decimals_, Info().thousands, FieldLocale());
+}
+
+void NumericField::Write(long double value) {
+    Show(value);
+    SetUserChanged(false);
+}
+
+void NumericField::SetDecimals(int decimals) {
+    if (decimals != decimals_) {
+        const long double value = Value();
+        decimals_ = decimals;
+        Show(value);
+    }
+}
+
+void NumericField::SetMaximum(long double maximum) {
+    if (maximum != maximum_) {
+        const long double value = Value();
+        maximum_ = maximum;
+        Show(value);
+    }
+}
+
+void NumericField::Edit(std::string_view text) {
+    Show(ParseNumber(text, FieldLocale()));
+    SetUserChanged(true);
+}
+
+void NumericField::Step(int direction) {
+    Show(Value() + direction);
+    SetUserChanged(true);
+}
+
+// -- time
+
+TimeField::TimeField(const FieldInfo& info, const Locale& locale) : Field(info, locale) {
+    SetText(FormatTime(value_, locale));
+}
+
+DateTime TimeField::Read() const {
+    const auto time = ParseTime(Text(), FieldLocale());
+    return time ? AddMs(DateOf(value_), *time) : DateTime{};
+}
+
+void TimeField::Write(DateTime value) {
+    SetUserChanged(false);
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    Change(FormatTime(value, FieldLocale()));
+}
+
+void TimeField::Edit(std::string_view text) {
+    Change(std::string(text));
+    SetUserChanged(true);
+}
+
+// Every change of the text is parsed at once, so only whole seconds are kept.
+void TimeField::Change(std::string text) {
+    const auto time = ParseTime(text, FieldLocale());
+    if (time) {
+        const DateTime parsed = AddMs(DateOf(value_), *time);
+        if (parsed != value_) {
+            value_ = parsed;
+            text = FormatTime(value_, FieldLocale());
+        }
+    } else if (value_ != DateTime{}) {
+        value_ = DateTime{};
+        text = FormatTime(value_, FieldLocale());
+    }
+    SetText(std::move(text));
+}
+
+// -- date
+
+DateTime DateField::Read(DateTime today) const {
+    return ParseDate(Text(), FieldLocale(), today);
+}
+
+void DateField::Write(DateTime value) {
+    SetText(FormatDate(value, FieldLocale()));
+    SetUserChanged(false);
+}
+
+void DateField::Edit(std::string_view text) {
+    SetText(std::string(text));
+    SetUserChanged(true);
+}
+
+}  // namespace veldrum

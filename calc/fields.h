@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "datetime.h"
+#include "field_table.h"
+#include "locale.h"
+
+namespace veldrum {
+
+// One input field. It keeps its value only as the text it shows (a time field
+// also keeps the date-time behind its text). The window's widgets show these
+// objects; every rule about their text lives here and in the *_text files.
+class Field {
+  public:
+    Field(const FieldInfo& info, const Locale& locale) : info_(info), locale_(locale) {}
+    virtual ~Field() = default;
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    const FieldInfo& Info() const { return info_; }
+    int Tag() const { return info_.tag; }
+    std::string_view Name() const { return info_.name; }
+    FieldKind Kind() const { return info_.kind; }
+    const Locale& FieldLocale() const { return locale_; }
+
+    const std::string& Text() const { return text_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // Whether the user changed the field since a calculation or a reset last
+    // wrote it. Only such a field is converted back into its quantity, so
+    // passing through a field never re-reads its rounded text.
+    bool UserChanged() const { return userChanged_; }
+    void SetUserChanged(bool changed) { userChanged_ = changed; }
+
+    // Called after every change of the text or of the enabled state.
+    void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
+  protected:
+    void SetText(std::string text);
+
+  private:
+    void Notify() const {
+        if (observer_) {
+            observer_();
+        }
+    }
+
+    const FieldInfo& info_;
+    const Locale& locale_;
+    std::string text_;
+    bool enabled_ = true;
+    bool userChanged_ = false;
+    std::function<void()> observer_;
+};
+
+class NumericField : public Field {
+  public:
+    NumericField(const FieldInfo& info, const Locale& locale);
+
+    // The shown value, parsed; never clamped, 0 for text that does not parse.
+    long double Value() const;
+    // Clamped to [0, maximum] and shown with the current decimals.
+    void Write(long double value);
+    // What Write would show for the value.
+    std::string TextFor(long double value) const;
+
+    int Decimals() const { return decimals_; }
+    long double Maximum() const { return maximum_; }
+    // Both re-read, re-clamp and re-write the text when the setting changes.
+    void SetDecimals(int decimals);
+    void SetMaximum(long double maximum);
+
+    // A change by the user: the text is re-read, clamped and re-formatted.
+    void Edit(std::string_view text);
+    // The up/down step of the user, within the limits.
+    void Step(int direction);
+
+  private:
+    long double Clamp(long double value) const;
+    void Show(long double value) { SetText(TextFor(value)); }
+
+    int decimals_;
+    long double maximum_;
+};
+
+class TimeField : public Field {
+  public:
+    TimeField(const FieldInfo& info, const Locale& locale);
+
+    // The stored date-time, whose time of day the text shows.
+    DateTime Stored() const { return value_; }
+    // The stored day plus the time of day the text holds; 0 when it holds none.
+    DateTime Read() const;
+    // An equal value changes nothing; any other is stored and shown, keeping
+    // whole seconds only.
+    void Write(DateTime value);
+    // Only ever 0, which is the date-time 0.
+    void WriteNumber(long double value) { Write(DateTime{static_cast<int64_t>(value)}); }
+
+    // A change of the text by the user, parsed at once.
+    void Edit(std::string_view text);
+
+  private:
+    void Change(std::string text);
+
+    DateTime value_;
+};
+
+class DateField : public Field {
+  public:
+    DateField(const FieldInfo& info, const Locale& locale) : Field(info, locale) {}
+
+    // Reading never changes the text; `today` fills an empty month or year.
+    DateTime Read(DateTime today) const;
+    // The time of day is dropped; 0 shows an empty field.
+    void Write(DateTime value);
+
+    // A change of the text by the user, kept as typed.
+    void Edit(std::string_view text);
+};
+
+}  // namespace veldrum

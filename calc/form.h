@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "datetime.h"
+#include "field_set.h"
+
+namespace veldrum {
+
+// The three locked quantities, from the pins.
+struct Locks {
+    bool size = false;
+    bool speed = false;
+    bool time = false;
+};
+
+// What the calculation needs of the window; tests supply a fake one.
+class Form {
+  public:
+    virtual ~Form() = default;
+
+    virtual FieldSet& Fields() = 0;
+    virtual Locks LockState() const = 0;
+    // Modal: returns when the user has dismissed the warning.
+    virtual void ShowError(const std::string& text) = 0;
+    // The current local wall-clock date and time.
+    virtual DateTime Now() = 0;
+};
+
+}  // namespace veldrum

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "locale.h"
+
+namespace veldrum {
+
+// The text of a numeric field: exactly `decimals` decimals, at most 15
+// significant digits, grouped when `thousands` is set, and exponent form
+// ("1.12589990684262E015") from 1e15 on. The value is first written to 18
+// significant digits (ties to even) and that digit string is then cut at the
+// shown position, rounding half up. No clamping happens here.
+std::string FormatNumber(long double value, int decimals, bool thousands, const Locale& locale);
+
+// Optional sign, digits, the locale's decimal separator, optional exponent,
+// after the thousands separators are removed (kept when the locale uses the
+// same character for both). Nothing for text that is not such a number.
+std::optional<long double> TryParseNumber(std::string_view text, const Locale& locale);
+
+// As TryParseNumber, with 0 for text that does not parse.
+long double ParseNumber(std::string_view text, const Locale& locale);
+
+}  // namespace veldrum

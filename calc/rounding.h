@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+namespace veldrum {
+
+// Nearest integer, ties to even. Values beyond the int64 range saturate and NaN
+// gives 0, so no input can reach an undefined or FE_INVALID conversion.
+int64_t Round(long double value);
+
+// value rounded to three decimals in its own unit: Round(value * 1000 / factor) / 1000.
+long double RoundedDisplay(long double base, long double factor);
+
+}  // namespace veldrum

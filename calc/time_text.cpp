@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "time_text.h"
+
+namespace veldrum {
+namespace {
+
+void TwoDigits(std::string& out, int64_t n) {
+    out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+}
+
+// A run of decimal digits at the front of text, consumed; nothing when none.
+std::optional<int> TakeNumber(std::string_view& text) {
+    size_t n = 0;
+    int value = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
+        if (n == 6) {
+            return std::nullopt;  // no unit of a time of day takes that many digits
+        }
+        value = value * 10 + (text[n] - '0');
+        ++n;
+    }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    text.remove_prefix(n);
+    return value;
+}
+
+}  // namespace
+
+std::string FormatTime(DateTime value, const Locale& locale) {
+    const int64_t seconds = MsOfDay(value) / 1000;
+    std::string out;
+    TwoDigits(out, seconds / 3600);
+    out += locale.time;
+    TwoDigits(out, seconds / 60 % 60);
+    out += locale.time;
+    TwoDigits(out, seconds % 60);
+    return out;
+}
+
+std::optional<int64_t> ParseTime(std::string_view text, const Locale& locale) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    constexpr int kLimits[] = {23, 59, 59};
+    int parts[] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (text.empty()) {
+                break;
+            }
+            if (locale.time.empty() || !text.starts_with(locale.time)) {
+                return std::nullopt;
+            }
+            text.remove_prefix(locale.time.size());
+        }
+        auto n = TakeNumber(text);
+        if (!n || *n > kLimits[i]) {
+            return std::nullopt;
+        }
+        parts[i] = *n;
+    }
+    if (!text.empty()) {
+        return std::nullopt;
+    }
+    return ((int64_t{parts[0]} * 60 + parts[1]) * 60 + parts[2]) * 1000;
+}
+
+}  // namespace veldrum
