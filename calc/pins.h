@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "field_table.h"
+#include "form.h"
+
+namespace veldrum {
+
+// The five lock pins, by their tags 1 to 5.
+struct Pins {
+    bool size = false;        // 1
+    bool speedBits = false;   // 2
+    bool speedBytes = false;  // 3
+    bool times = false;       // 4
+    bool duration = false;    // 5
+
+    friend constexpr bool operator==(const Pins&, const Pins&) = default;
+};
+
+namespace pin {
+inline constexpr int Size = 1;
+inline constexpr int SpeedBits = 2;
+inline constexpr int SpeedBytes = 3;
+inline constexpr int Times = 4;
+inline constexpr int Duration = 5;
+}  // namespace pin
+
+bool IsDown(const Pins& pins, int pinTag);
+void SetDown(Pins& pins, int pinTag, bool down);
+
+// The states after the pin with this tag was flipped by a click: the two pins
+// of a quantity move together and at most one quantity stays locked.
+Pins AfterClick(Pins pins, int pinTag);
+
+Locks LocksOf(const Pins& pins);
+
+// Whether a field may be edited under these pins: not while its quantity is locked.
+bool FieldEnabled(const FieldInfo& field, const Pins& pins);
+// The Now button moves the start, so it follows the time's lock.
+bool NowEnabled(const Pins& pins);
+
+}  // namespace veldrum
