@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <exception>
+
+namespace veldrum::ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(kTitle));
+    setApplicationDisplayName(QString::fromLatin1(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/veldrum.svg")));
+    // The window is laid out to the pixel for the classic look: captions inside
+    // the group box frames and small arrow buttons. Other styles draw the
+    // captions above the frames, over the fields' rows.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(classic);
+    }
+    // Debian's Tahoma look-alike ships outside fontconfig's paths.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        for (const char* file :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+    }
+}
+
+QString Application::ErrorText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTitle), ErrorText(message),
+                    QMessageBox::Ok, activeWindow());
+    box.exec();
+    return false;
+}
+
+}  // namespace veldrum::ui

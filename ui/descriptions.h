@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "calc/field_table.h"
+#include "calc/locale.h"
+
+namespace veldrum::ui {
+
+// What a screen reader announces for a field ("Size in MiB").
+QString AccessibleName(const FieldInfo& field);
+// The exact size of a field's unit in its base unit ("1 MiB = 1,048,576 bytes").
+QString UnitToolTip(const FieldInfo& field, const Locale& locale);
+
+// Pins by tag 1 to 5.
+QString PinAccessibleName(int pinTag);
+QString PinToolTip(int pinTag);
+// The key that acts as a click on the quantity's first pin.
+QString PinShortcut(int pinTag);
+
+}  // namespace veldrum::ui

@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QGroupBox>
+#include <QHash>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "application.h"
+#include "date_edit.h"
+#include "descriptions.h"
+#include "layout.h"
+#include "numeric_edit.h"
+#include "time_edit.h"
+
+namespace veldrum::ui {
+namespace {
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Whether the widget or one of its parts has the keyboard focus.
+bool HoldsFocus(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const Locale& locale, Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      fields_(locale),
+      calculator_(*this),
+      clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/veldrum.svg")));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    // The whole face in the button colour, as classic dialogs are.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    setFixedSize(kClientWidth, kClientHeight);
+    Build();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    for (Field* f : fields_.All()) {
+        f->SetObserver(nullptr);
+    }
+}
+
+void TfrmMain::Build() {
+    QHash<QString, QWidget*> parents;
+    QWidget* previousInTab = nullptr;
+    auto chain = [&](QWidget* w) {
+        if (previousInTab != nullptr) {
+            setTabOrder(previousInTab, w);
+        }
+        previousInTab = w;
+    };
+    for (const Placement& p : WindowLayout()) {
+        QWidget* parent = p.parent.empty() ? this : parents.value(Text(p.parent));
+        QWidget* widget = nullptr;
+        switch (p.kind) {
+            case Place::Box: {
+                auto* box = new QGroupBox(Text(p.caption), parent);
+                parents.insert(Text(p.name), box);
+                widget = box;
+                break;
+            }
+            case Place::Label: {
+                auto* label = new QLabel(Text(p.caption), parent);
+                label->move(p.left, p.top);
+                label->adjustSize();
+                label->setObjectName(Text(p.name));
+                continue;
+            }
+            case Place::Pin: {
+                auto* pin = new QToolButton(parent);
+                pin->setCheckable(true);
+                pin->setFocusPolicy(Qt::NoFocus);
+                pin->setAutoRaise(true);
+                pin->setIcon(QIcon(QStringLiteral(":/pin.svg")));
+                pin->setProperty("tag", p.tag);
+                pin->setAccessibleName(PinAccessibleName(p.tag));
+                pin->setToolTip(PinToolTip(p.tag));
+                pinButtons_[p.tag - 1] = pin;
+                connect(pin, &QToolButton::clicked, this, [this, pin] { sbLockClick(pin); });
+                widget = pin;
+                break;
+            }
+            case Place::Button: {
+                auto* button = new QPushButton(Text(p.caption), parent);
+                if (p.name == "btnNow") {
+                    btnNow_ = button;
+                    connect(button, &QPushButton::clicked, this, &TfrmMain::btnNowClick);
+                } else {
+                    btnReset_ = button;
+                    connect(button, &QPushButton::clicked, this, &TfrmMain::btnResetClick);
+                }
+                widget = button;
+                chain(button);
+                break;
+            }
+            case Place::Field: {
+                Field* field = fields_.Find(p.name);
+                widget = MakeFieldWidget(*field, parent);
+                widget->setAccessibleName(AccessibleName(field->Info()));
+                widget->setToolTip(UnitToolTip(field->Info(), fields_.FieldLocale()));
+                fieldWidgets_.emplace_back(widget, field);
+                chain(widget);
+                if (p.labelLeft != 0) {
+                    auto* label = new QLabel(Text(field->Info().unit), parent);
+                    label->setObjectName(QStringLiteral("lbl") + Text(p.name.substr(3)));
+                    label->move(p.labelLeft, p.labelTop);
+                    label->adjustSize();
+                    label->setBuddy(widget);
+                }
+                break;
+            }
+        }
+        widget->setObjectName(Text(p.name));
+        widget->setGeometry(p.left, p.top, p.width, p.height);
+    }
+    btnReset_->setFocus();
+
+    // A lock's key acts as a click on that quantity's first pin.
+    for (int tag : {pin::Size, pin::SpeedBits, pin::Times}) {
+        QToolButton* first = pinButtons_[tag - 1];
+        auto* key = new QShortcut(QKeySequence(PinShortcut(tag)), this);
+        connect(key, &QShortcut::activated, first, &QToolButton::click);
+    }
+    auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
+    connect(copy, &QShortcut::activated, this,
+            [this] { QGuiApplication::clipboard()->setText(Summary()); });
+}
+
+QString TfrmMain::Summary() const {
+    auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
+    auto line = [&](const char* caption, std::initializer_list<int> tags) {
+        QStringList parts;
+        for (int tag : tags) {
+            parts << shown(tag) + QLatin1Char(' ') + QString::fromUtf8(FindField(tag)->unit.data());
+        }
+        return QString::fromLatin1(caption) + parts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+    };
+    return line("Size: ", {1, 3, 4}) + line("Speed: ", {13, 23}) + line("Time: ", {31, 33}) +
+           QStringLiteral("Duration: ") + shown(tag::DurationDays) + QStringLiteral(" days ") +
+           shown(tag::DurationTime) + QLatin1Char('\n') + QStringLiteral("Start: ") +
+           shown(tag::DateStart) + QLatin1Char(' ') + shown(tag::TimeStart) + QLatin1Char('\n') +
+           QStringLiteral("End: ") + shown(tag::DateEnd) + QLatin1Char(' ') + shown(tag::TimeEnd) +
+           QLatin1Char('\n');
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A date's tooltip names it in full, weekday included, as it reads now.
+    if (event->type() == QEvent::ToolTip) {
+        for (const auto& [widget, field] : fieldWidgets_) {
+            if (widget == watched && field->Kind() == FieldKind::Date) {
+                const DateTime value = fields_.Date(field->Tag()).Read(clock_());
+                const CivilDateTime c = Civil(value);
+                const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
+                const QString tip = value == DateTime{}
+                                        ? AccessibleName(field->Info())
+                                        : QLocale().toString(date, QLocale::LongFormat);
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
+    // The duration's days keep 0 decimals while edited.
+    const bool threeDecimalsOnEntry = field.Info().group != Group::Duration;
+    if (auto* numeric = dynamic_cast<NumericField*>(&field)) {
+        auto* edit = new NumericEdit(*numeric, parent);
+        if (threeDecimalsOnEntry) {
+            connect(edit, &NumericEdit::focusEntered, this, [this, edit] { speEnter(edit); });
+        }
+        connect(edit, &NumericEdit::enterPressed, this, [this, edit] { fieldKeyPress(edit); });
+        connect(edit, &NumericEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+        return edit;
+    }
+    if (auto* time = dynamic_cast<TimeField*>(&field)) {
+        auto* edit = new TimeEdit(*time, parent);
+        connect(edit, &TimeEdit::enterPressed, this, [this, edit] { fieldKeyUp(edit); });
+        connect(edit, &TimeEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+        return edit;
+    }
+    auto* edit = new DateEdit(
+        fields_.Date(field.Tag()), [this] { return clock_(); }, parent);
+    edit->installEventFilter(this);
+    connect(edit, &DateEdit::enterPressed, this, [this, edit] { fieldKeyUp(edit); });
+    connect(edit, &DateEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+    return edit;
+}
+
+Pins TfrmMain::pins() const {
+    Pins pins;
+    for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
+        SetDown(pins, tag, pinButtons_[tag - 1]->isChecked());
+    }
+    return pins;
+}
+
+int TfrmMain::TagOf(QWidget* sender) const {
+    for (const auto& [widget, field] : fieldWidgets_) {
+        if (widget == sender) {
+            return field->Tag();
+        }
+    }
+    return 0;
+}
+
+void TfrmMain::Calculate(int tag) {
+    calculator_.Calculate(tag);
+}
+
+void TfrmMain::Reset() {
+    for (QToolButton* pin : pinButtons_) {
+        pin->setChecked(false);  // raised without running the click handler
+    }
+    btnNow_->setEnabled(true);
+    calculator_.Reset();
+}
+
+void TfrmMain::ShowError(const std::string& text) {
+    QString message = QString::fromStdString(text);
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), message, QMessageBox::Ok,
+                    this);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void TfrmMain::FormCreate() {
+    calculator_.Create();
+}
+
+void TfrmMain::FormShow() {
+    Reset();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A restore from the task bar is spontaneous and clears nothing.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TfrmMain::speEnter(QWidget* sender) {
+    fields_.Numeric(TagOf(sender)).SetDecimals(3);
+}
+
+void TfrmMain::fieldKeyPress(QWidget* sender) {
+    Calculate(TagOf(sender));
+}
+
+void TfrmMain::fieldKeyUp(QWidget* sender) {
+    Calculate(TagOf(sender));
+}
+
+void TfrmMain::fieldExit(QWidget* sender) {
+    Calculate(TagOf(sender));
+}
+
+void TfrmMain::sbLockClick(QAbstractButton* sender) {
+    const Pins after = AfterClick(pins(), sender->property("tag").toInt());
+    for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
+        pinButtons_[tag - 1]->setChecked(IsDown(after, tag));
+    }
+    EnableByPins();
+}
+
+void TfrmMain::EnableByPins() {
+    const Pins now = pins();
+    // A field that loses its focus to the lock gives it to the window itself,
+    // so its exit calculates here, already under the new lock.
+    auto enable = [this](QWidget* widget, bool enabled, auto&& apply) {
+        if (!enabled && HoldsFocus(widget)) {
+            setFocus(Qt::OtherFocusReason);
+        }
+        apply(enabled);
+    };
+    for (const auto& [widget, field] : fieldWidgets_) {
+        enable(widget, FieldEnabled(field->Info(), now),
+               [f = field](bool on) { f->SetEnabled(on); });
+    }
+    enable(btnNow_, NowEnabled(now), [this](bool on) { btnNow_->setEnabled(on); });
+}
+
+void TfrmMain::btnNowClick() {
+    fields_.Date(tag::DateStart).Write(clock_());
+    fields_.Time(tag::TimeStart).Write(clock_());
+    Calculate(tag::TimeStart);
+}
+
+void TfrmMain::btnResetClick() {
+    Reset();
+}
+
+}  // namespace veldrum::ui

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one window. It owns the core's FieldSet and a widget for every field,
+// placed from the layout table; the widgets show the core's field objects and
+// report the user's focus and Enter to the handlers below, which call the
+// core's Calculator. The window implements the core's Form: it hands the
+// calculation its fields, the pins' locks, the clock and the warning box.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "calc/calculator.h"
+#include "calc/pins.h"
+
+class QAbstractButton;
+class QPushButton;
+class QToolButton;
+
+namespace veldrum::ui {
+
+using Clock = std::function<DateTime()>;
+
+class TfrmMain : public QWidget, private Form {
+    Q_OBJECT
+
+  public:
+    explicit TfrmMain(const Locale& locale, Clock clock, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    void Calculate(int tag);
+    void Reset();
+    void ShowError(const std::string& text) override;
+
+    // Replaces the clock for every later read of the current date-time.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+    const FieldSet& fields() const { return fields_; }
+    Pins pins() const;
+
+    // A short plain-text account of the window, for the clipboard.
+    QString Summary() const;
+
+    // The window's event handlers.
+    void FormCreate();
+    void FormShow();
+    void speEnter(QWidget* sender);
+    void fieldKeyPress(QWidget* sender);
+    void fieldKeyUp(QWidget* sender);
+    void fieldExit(QWidget* sender);
+    void sbLockClick(QAbstractButton* sender);
+    void btnNowClick();
+    void btnResetClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    FieldSet& Fields() override { return fields_; }
+    Locks LockState() const override { return LocksOf(pins()); }
+    DateTime Now() override { return clock_(); }
+
+    void Build();
+    QWidget* MakeFieldWidget(Field& field, QWidget* parent);
+    void EnableByPins();
+    int TagOf(QWidget* sender) const;
+
+    FieldSet fields_;
+    Calculator calculator_;
+    Clock clock_;
+    std::vector<std::pair<QWidget*, Field*>> fieldWidgets_;  // creation order
+    QToolButton* pinButtons_[5] = {};
+    QPushButton* btnNow_ = nullptr;
+    QPushButton* btnReset_ = nullptr;
+    bool shown_ = false;
+};
+
+}  // namespace veldrum::ui
