@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/field_table.h"
+#include "calc/fields.h"
+#include "calc/time_text.h"
+#include "calc/time_typing.h"
+#include "test_support.h"
+
+namespace veldrum::test {
+namespace {
+
+// U+2236 RATIO, three bytes: positions still count it as one character.
+const NamedLocale kRatio{"ratio", {".", ",", "\xE2\x88\xB6", "/", DateOrder::MDY, true}};
+// kSame separates the time with ".".
+
+// A time written with ":" in the locale's separator.
+std::string Local(std::string_view plain, const Locale& locale) {
+    std::string out;
+    for (char c : plain) {
+        if (c == ':') {
+            out += locale.time;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct TypeRow {
+    const char* name;
+    NamedLocale locale;
+    const char* before;  // with ":" for the separator
+    int caret;
+    const char* typed;  // "sep" is the locale's separator
+    const char* after;
+    int caretAfter;
+    bool refused;
+};
+
+const TypeRow kTypeRows[] = {
+    {"hour_tens_overwritten", kPlain, "10:20:30", 0, "0", "00:20:30", 1, false},
+    {"hour_units_moves_past_separator", kPlain, "10:20:30", 1, "7", "17:20:30", 3, false},
+    {"caret_before_separator_skips_it", kPlain, "10:20:30", 2, "4", "10:40:30", 4, false},
+    {"minute_units", kPlain, "10:20:30", 4, "9", "10:29:30", 6, false},
+    {"second_units_ends_at_the_end", kPlain, "10:20:30", 7, "1", "10:20:31", 8, false},
+    {"nothing_to_overwrite_at_the_end", kPlain, "10:20:30", 8, "1", "10:20:30", 8, true},
+    {"hour_tens_2_accepted", kPlain, "10:20:30", 0, "2", "20:20:30", 1, false},
+    {"hour_tens_3_refused", kPlain, "10:20:30", 0, "3", "10:20:30", 0, true},
+    {"hour_tens_9_refused", kPlain, "10:20:30", 0, "9", "10:20:30", 0, true},
+    {"minute_tens_5_accepted", kPlain, "10:20:30", 3, "5", "10:50:30", 4, false},
+    {"minute_tens_6_refused", kPlain, "10:20:30", 3, "6", "10:20:30", 3, true},
+    {"second_tens_6_refused", kPlain, "10:20:30", 6, "6", "10:20:30", 6, true},
+    // The text does not parse; TimeField::Edit deals with it.
+    {"hour_25_is_typed", kPlain, "15:20:30", 0, "2", "25:20:30", 1, false},
+    {"hour_units_9_after_2_is_typed", kPlain, "20:20:30", 1, "9", "29:20:30", 3, false},
+    {"letter_refused", kPlain, "10:20:30", 0, "a", "10:20:30", 0, true},
+    {"space_refused", kPlain, "10:20:30", 3, " ", "10:20:30", 3, true},
+    {"separator_moves_to_minutes", kPlain, "10:20:30", 1, "sep", "10:20:30", 3, false},
+    {"separator_just_passed_stays", kPlain, "10:20:30", 3, "sep", "10:20:30", 3, false},
+    {"separator_in_minutes_to_seconds", kPlain, "10:20:30", 4, "sep", "10:20:30", 6, false},
+    {"separator_in_seconds_refused", kPlain, "10:20:30", 7, "sep", "10:20:30", 7, true},
+    {"foreign_separator_refused", kSame, "10:20:30", 1, "/", "10:20:30", 1, true},
+    {"empty_text_starts_at_midnight", kPlain, "", 0, "1", "10:00:00", 1, false},
+    {"dot_minute_tens", kSame, "10:20:30", 3, "4", "10:40:30", 4, false},
+    {"dot_separator_moves_on", kSame, "10:20:30", 0, "sep", "10:20:30", 3, false},
+    {"ratio_caret_counts_characters", kRatio, "10:20:30", 2, "4", "10:40:30", 4, false},
+    {"ratio_seconds", kRatio, "10:20:30", 6, "5", "10:20:50", 7, false},
+    {"ratio_colon_is_foreign", kRatio, "10:20:30", 1, ":", "10:20:30", 1, true},
+};
+
+class TypeTimeTest : public ::testing::TestWithParam<TypeRow> {};
+
+TEST_P(TypeTimeTest, OverwritesFixedPositions) {
+    const TypeRow& row = GetParam();
+    const Locale& locale = row.locale.locale;
+    const std::string typed = std::string_view(row.typed) == "sep" ? locale.time : row.typed;
+    const TimeTyping r = TypeTime(Local(row.before, locale), row.caret, typed, locale);
+    EXPECT_EQ(r.text, Local(row.after, locale));
+    EXPECT_EQ(r.caret, row.caretAfter);
+    EXPECT_EQ(r.refused, row.refused);
+    EXPECT_EQ(r.changed, Local(row.after, locale) != Local(row.before, locale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TypeTimeTest, ::testing::ValuesIn(kTypeRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StepRow {
+    const char* name;
+    NamedLocale locale;
+    const char* before;
+    int caret;
+    int direction;
+    const char* after;
+};
+
+const StepRow kStepRows[] = {
+    {"hour_up", kPlain, "10:20:30", 0, +1, "11:20:30"},
+    {"caret_behind_hour_steps_hour", kPlain, "10:20:30", 2, +1, "11:20:30"},
+    {"caret_after_separator_steps_minute", kPlain, "10:20:30", 3, +1, "10:21:30"},
+    {"caret_behind_minute_steps_minute", kPlain, "10:20:30", 5, -1, "10:19:30"},
+    {"caret_at_end_steps_second", kPlain, "10:20:30", 8, +1, "10:20:31"},
+    {"hour_23_wraps_to_00", kPlain, "23:59:59", 1, +1, "00:59:59"},
+    {"hour_00_wraps_to_23", kPlain, "00:00:00", 0, -1, "23:00:00"},
+    {"minute_59_wraps_without_carry", kPlain, "10:59:30", 4, +1, "10:00:30"},
+    {"minute_00_wraps_without_borrow", kPlain, "10:00:30", 4, -1, "10:59:30"},
+    {"second_59_wraps_without_carry", kPlain, "10:20:59", 7, +1, "10:20:00"},
+    {"second_00_wraps_without_borrow", kPlain, "10:20:00", 6, -1, "10:20:59"},
+    {"unparsed_hour_25_up_wraps", kPlain, "25:00:00", 0, +1, "00:00:00"},
+    {"unparsed_hour_25_down_to_23", kPlain, "25:00:00", 0, -1, "23:00:00"},
+    {"dot_minute", kSame, "10:20:30", 4, +1, "10:21:30"},
+    {"ratio_second", kRatio, "10:20:59", 6, +1, "10:20:00"},
+    {"empty_text_from_midnight", kPlain, "", 0, -1, "23:00:00"},
+};
+
+class StepTimeTest : public ::testing::TestWithParam<StepRow> {};
+
+TEST_P(StepTimeTest, StepsTheUnitUnderTheCaret) {
+    const StepRow& row = GetParam();
+    const Locale& locale = row.locale.locale;
+    const TimeTyping r = StepTime(Local(row.before, locale), row.caret, row.direction, locale);
+    EXPECT_EQ(r.text, Local(row.after, locale));
+    EXPECT_EQ(r.caret, row.caret);
+    EXPECT_FALSE(r.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StepTimeTest, ::testing::ValuesIn(kStepRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keys typed one after another, as a person types a whole time.
+TimeTyping TypeAll(std::string text, int caret, std::string_view keys, const Locale& locale) {
+    TimeTyping r{false, false, std::move(text), caret};
+    for (char c : keys) {
+        const std::string key = c == ':' ? locale.time : std::string(1, c);
+        r = TypeTime(r.text, r.caret, key, locale);
+    }
+    return r;
+}
+
+TEST(TypeTimeSequence, DigitsAloneFillTheTime) {
+    for (const NamedLocale& l : {kPlain, kSame, kRatio}) {
+        SCOPED_TRACE(l.name);
+        const TimeTyping r = TypeAll(Local("00:00:00", l.locale), 0, "123045", l.locale);
+        EXPECT_EQ(r.text, Local("12:30:45", l.locale));
+        EXPECT_EQ(r.caret, 8);
+    }
+}
+
+TEST(TypeTimeSequence, TypedSeparatorsAreSteppedOver) {
+    for (const NamedLocale& l : {kPlain, kSame, kRatio}) {
+        SCOPED_TRACE(l.name);
+        const TimeTyping r = TypeAll(Local("00:00:00", l.locale), 0, "12:30:45", l.locale);
+        EXPECT_EQ(r.text, Local("12:30:45", l.locale));
+    }
+}
+
+// The rules and the core field together: what the widget does for a key.
+class TimeFieldTyping : public ::testing::Test {
+  protected:
+    void Type(int caret, std::string_view key) {
+        const TimeTyping r = TypeTime(field.Text(), caret, key, locale);
+        if (r.changed) {
+            field.Edit(r.text);
+        }
+    }
+
+    Locale locale;
+    TimeField field{*FindField(tag::TimeStart), locale};
+};
+
+TEST_F(TimeFieldTyping, HourFrom24To29FallsBackToMidnight) {
+    field.Write(At(2024, 3, 5, 15, 20, 30));
+    Type(0, "2");
+    EXPECT_EQ(field.Text(), "00:00:00");
+    EXPECT_EQ(field.Stored(), DateTime{});
+    EXPECT_TRUE(field.UserChanged());
+}
+
+TEST_F(TimeFieldTyping, TypedTimeKeepsTheStoredDay) {
+    field.Write(At(2024, 3, 5, 15, 20, 30));
+    Type(3, "4");
+    EXPECT_EQ(field.Text(), "15:40:30");
+    EXPECT_EQ(field.Read(), At(2024, 3, 5, 15, 40, 30));
+    EXPECT_TRUE(field.UserChanged());
+}
+
+}  // namespace
+}  // namespace veldrum::test
