@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The Veldrum developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# `cpack` in the build directory makes the Debian package from the install rules.
+set(VELDRUM_PACKAGE_MAINTAINER "The Veldrum developers <veldrum@invalid>"
+    CACHE STRING "Maintainer field of the Debian package: a name and a mail address")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME veldrum)
+set(CPACK_PACKAGE_VENDOR "The Veldrum developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${VELDRUM_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for data size, transfer speed and transfer time")
+# One paragraph, lines short enough for the control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Veldrum relates the size of some data, the speed of its transfer and the"
+  "time the transfer takes: type one of them in any unit, from bytes to TiB"
+  "and from bit/s to TB/s, and it derives the third from the two it knows."
+  "Every unit steps by 1024. The time is also laid on the calendar as a"
+  "duration between a start and an end.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The SVG glyphs are drawn by Qt's SVG icon engine, a plugin that no library of the
+# program links to, so dpkg-shlibdeps cannot find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+
+include(CPack)
