@@ -1,2 +1,278 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "numeric_typing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_text.h"
+#include "utf8.h"
+
+namespace veldrum {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+size_t PreviousBoundary(std::string_view text, size_t at) {
+    size_t i = at - 1;
+    while (i > 0 && IsContinuation(text[i])) {
+        --i;
+    }
+    return i;
+}
+
+size_t NextBoundary(std::string_view text, size_t at) {
+    size_t i = at + 1;
+    while (i < text.size() && IsContinuation(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// Where the parts of a number text begin and end.
+struct Parts {
+    size_t integerEnd;    // the decimal separator, or the end of the mantissa
+    size_t fractionFrom;  // behind the decimal separator; npos without one
+    size_t mantissaEnd;   // the "E", or the end of the text
+};
+
+Parts Split(std::string_view text, const Locale& locale) {
+    Parts p{};
+    p.mantissaEnd = std::min(text.find_first_of("Ee"), text.size());
+    const size_t separator =
+        locale.decimal.empty() ? npos : text.substr(0, p.mantissaEnd).find(locale.decimal);
+    p.integerEnd = separator == npos ? p.mantissaEnd : separator;
+    p.fractionFrom = separator == npos ? npos : separator + locale.decimal.size();
+    return p;
+}
+
+size_t CountDigits(std::string_view text, size_t from, size_t to) {
+    if (from >= to) {
+        return 0;
+    }
+    return static_cast<size_t>(
+        std::count_if(text.begin() + from, text.begin() + to, [](char c) { return IsDigit(c); }));
+}
+
+// Right behind the count-th digit in [from, to); `from` for none, `to` when fewer.
+size_t AfterDigits(std::string_view text, size_t from, size_t to, size_t count) {
+    if (count == 0) {
+        return from;
+    }
+    size_t seen = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (IsDigit(text[i]) && ++seen == count) {
+            return i + 1;
+        }
+    }
+    return to;
+}
+
+size_t FirstDigit(std::string_view text, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        if (IsDigit(text[i])) {
+            return i;
+        }
+    }
+    return to;
+}
+
+// The same limits as the field's: NaN and negatives to 0, above the maximum to it.
+long double Clamp(long double value, long double maximum) {
+    if (std::isnan(value) || value < 0) {
+        return 0;
+    }
+    return std::min(value, maximum);
+}
+
+struct Cut {
+    std::string_view before;
+    std::string_view after;
+    size_t caret;
+    bool selected;
+};
+
+// The text around the selection, with positions kept inside the text.
+Cut Around(const NumericEditState& state) {
+    const std::string_view text = state.text;
+    size_t from = std::min(state.selectionStart, text.size());
+    size_t to = std::min(state.selectionEnd, text.size());
+    if (from > to) {
+        std::swap(from, to);
+    }
+    const size_t caret = std::min(state.caret, text.size());
+    if (from == to) {
+        from = to = caret;
+    }
+    return {text.substr(0, from), text.substr(to), caret, from != to};
+}
+
+NumericTyping Unchanged(const NumericEditState& state, TypingOutcome outcome) {
+    return {outcome, std::string(state.text), std::min(state.caret, state.text.size())};
+}
+
+NumericTyping Replace(std::string_view before, std::string_view inserted, std::string_view after,
+                      const NumericSettings& settings, const Locale& locale) {
+    std::string raw;
+    raw.reserve(before.size() + inserted.size() + after.size());
+    raw.append(before).append(inserted).append(after);
+    return ReformatNumeric(raw, before.size() + inserted.size(), settings, locale);
+}
+
+bool IsSeparator(std::string_view codePoint, const Locale& locale) {
+    return (!locale.decimal.empty() && codePoint == locale.decimal) ||
+           (!locale.thousands.empty() && codePoint == locale.thousands);
+}
+
+}  // namespace
+
+NumericSettings SettingsOf(const NumericField& field) {
+    return {field.Decimals(), field.Info().thousands, field.Maximum()};
+}
+
+size_t MapNumericCaret(std::string_view from, size_t caret, std::string_view to,
+                       const Locale& locale) {
+    caret = std::min(caret, from.size());
+    const Parts f = Split(from, locale);
+    const Parts t = Split(to, locale);
+    if (f.mantissaEnd < from.size() && caret > f.mantissaEnd) {
+        if (t.mantissaEnd == to.size()) {
+            return to.size();
+        }
+        return AfterDigits(to, t.mantissaEnd + 1, to.size(),
+                           CountDigits(from, f.mantissaEnd + 1, caret));
+    }
+    if (f.fractionFrom != npos && caret >= f.fractionFrom) {
+        if (t.fractionFrom == npos) {
+            return t.integerEnd;
+        }
+        return AfterDigits(to, t.fractionFrom, t.mantissaEnd,
+                           CountDigits(from, f.fractionFrom, caret));
+    }
+    const size_t right = CountDigits(from, caret, f.integerEnd);
+    const size_t digits = CountDigits(to, 0, t.integerEnd);
+    if (right >= digits) {
+        return FirstDigit(to, 0, t.integerEnd);
+    }
+    return AfterDigits(to, 0, t.integerEnd, digits - right);
+}
+
+NumericTyping ReformatNumeric(std::string_view text, size_t caret, const NumericSettings& settings,
+                              const Locale& locale) {
+    const long double value = Clamp(ParseNumber(text, locale), settings.maximum);
+    NumericTyping out{TypingOutcome::Edited,
+                      FormatNumber(value, settings.decimals, settings.thousands, locale), 0};
+    out.caret = MapNumericCaret(text, caret, out.text, locale);
+    return out;
+}
+
+NumericTyping TypeNumeric(const NumericEditState& state, std::string_view character,
+                          const NumericSettings& settings, const Locale& locale) {
+    std::string typed;
+    if (character.size() == 1) {
+        const char c = character.front();
+        if (IsDigit(c) || c == '+' || c == '-') {
+            typed = c;
+        } else if (c == 'E' || c == 'e') {
+            typed = "E";
+        } else if (c == '.') {
+            typed = locale.decimal;
+        }
+    }
+    if (typed.empty() && !locale.decimal.empty() && character == locale.decimal) {
+        typed = locale.decimal;
+    }
+    if (typed.empty()) {
+        return Unchanged(state, TypingOutcome::Refused);
+    }
+
+    const Cut cut = Around(state);
+    if (typed == "E" &&
+        (cut.before.find_first_of("Ee") != npos || cut.after.find_first_of("Ee") != npos)) {
+        return Unchanged(state, TypingOutcome::Refused);
+    }
+    if (typed == locale.decimal) {
+        size_t first = cut.before.find(typed);
+        if (first == npos) {
+            const size_t later = cut.after.find(typed);
+            if (later != npos) {
+                first = state.text.size() - cut.after.size() + later;
+            }
+        }
+        if (first != npos) {
+            NumericTyping moved = Unchanged(state, TypingOutcome::Moved);
+            moved.caret = first + typed.size();
+            return moved;
+        }
+    }
+    return Replace(cut.before, typed, cut.after, settings, locale);
+}
+
+NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
+                           const NumericSettings& settings, const Locale& locale) {
+    const Cut cut = Around(state);
+    if (cut.selected) {
+        return Replace(cut.before, {}, cut.after, settings, locale);
+    }
+    const std::string_view text = state.text;
+    size_t from = cut.caret;
+    size_t to = cut.caret;
+    if (key == NumericKey::Backspace) {
+        if (from == 0) {
+            return Unchanged(state, TypingOutcome::Moved);
+        }
+        from = PreviousBoundary(text, to);
+        if (from > 0 && IsSeparator(text.substr(from, to - from), locale)) {
+            to = from;
+            from = PreviousBoundary(text, to);
+        }
+    } else {
+        if (to == text.size()) {
+            return Unchanged(state, TypingOutcome::Moved);
+        }
+        to = NextBoundary(text, from);
+        if (to < text.size() && IsSeparator(text.substr(from, to - from), locale)) {
+            from = to;
+            to = NextBoundary(text, from);
+        }
+    }
+    return Replace(text.substr(0, from), {}, text.substr(to), settings, locale);
+}
+
+NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
+                           const NumericSettings& settings, const Locale& locale) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = pasted.find_first_not_of(kBlanks);
+    if (first == npos) {
+        return Unchanged(state, TypingOutcome::Moved);
+    }
+    pasted = pasted.substr(first, pasted.find_last_not_of(kBlanks) - first + 1);
+
+    std::string clean;
+    for (std::string_view cp : CodePoints(pasted)) {
+        const char c = cp.front();
+        if (cp.size() == 1 && (IsDigit(c) || c == '+' || c == '-')) {
+            clean += c;
+        } else if (cp.size() == 1 && (c == 'E' || c == 'e')) {
+            clean += 'E';
+        } else if (IsSeparator(cp, locale)) {
+            clean += cp;
+        } else if (cp == ".") {
+            clean += locale.decimal;
+        } else {
+            return Unchanged(state, TypingOutcome::Refused);
+        }
+    }
+    const Cut cut = Around(state);
+    return Replace(cut.before, clean, cut.after, settings, locale);
+}
+
+}  // namespace veldrum

@@ -1,0 +1,299 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "calc/numeric_typing.h"
+#include "test_support.h"
+
+namespace veldrum::test {
+namespace {
+
+using ::testing::Combine;
+using ::testing::ValuesIn;
+
+// Texts carry the caret as "|" and a selection as "[...]" (caret at its end
+// unless a "|" says otherwise), so a row reads like the field on screen.
+struct Marked {
+    std::string text;
+    size_t caret = 0;
+    size_t selectionStart = 0;
+    size_t selectionEnd = 0;
+};
+
+Marked Unmark(std::string_view marked) {
+    Marked m;
+    bool caretGiven = false;
+    for (char c : marked) {
+        if (c == '|') {
+            m.caret = m.text.size();
+            caretGiven = true;
+        } else if (c == '[') {
+            m.selectionStart = m.text.size();
+        } else if (c == ']') {
+            m.selectionEnd = m.text.size();
+            if (!caretGiven) {
+                m.caret = m.selectionEnd;
+            }
+        } else {
+            m.text += c;
+        }
+    }
+    if (m.selectionEnd < m.selectionStart) {
+        m.selectionEnd = m.selectionStart;
+    }
+    return m;
+}
+
+std::string Mark(const NumericTyping& t) {
+    std::string out = t.text;
+    out.insert(std::min(t.caret, out.size()), "|");
+    return out;
+}
+
+enum class Act { Type, Backspace, Delete, Paste };
+
+NumericTyping Apply(const Marked& m, Act act, std::string_view arg, const NumericSettings& settings,
+                    const Locale& locale) {
+    const NumericEditState state{m.text, m.caret, m.selectionStart, m.selectionEnd};
+    switch (act) {
+        case Act::Type:
+            return TypeNumeric(state, arg, settings, locale);
+        case Act::Backspace:
+            return PressNumeric(state, NumericKey::Backspace, settings, locale);
+        case Act::Delete:
+            return PressNumeric(state, NumericKey::Delete, settings, locale);
+        case Act::Paste:
+            return PasteNumeric(state, arg, settings, locale);
+    }
+    return {};
+}
+
+constexpr long double kBig = 1e12L;
+constexpr long double kPeta = 1125899906842624.0L;  // 1024^5
+constexpr NumericSettings kWhole{0, false, kBig};
+constexpr NumericSettings kWholeGrouped{0, true, kBig};
+constexpr NumericSettings kThree{3, false, kBig};
+constexpr NumericSettings kThreeGrouped{3, true, kBig};
+
+using TypingOutcome::Edited;
+using TypingOutcome::Moved;
+using TypingOutcome::Refused;
+
+// Texts in "," grouping and "." decimals, put into each locale's characters.
+// Typed "." is the decimal separator in every locale.
+struct Row {
+    const char* name;
+    const char* before;
+    Act act;
+    const char* arg;
+    NumericSettings settings;
+    const char* after;
+    TypingOutcome outcome;
+};
+
+const Row kRows[] = {
+    // digits and the caret among them
+    {"digit_appended_before_decimals", "5|.000", Act::Type, "7", kThree, "57|.000", Edited},
+    {"regrouping_keeps_caret_behind_digit", "999|", Act::Type, "9", kWholeGrouped, "9,999|",
+     Edited},
+    {"digit_in_front_of_a_group", "|999", Act::Type, "1", kWholeGrouped, "1|,999", Edited},
+    {"digit_before_separator", "1|,234", Act::Type, "5", kWholeGrouped, "15|,234", Edited},
+    {"digit_after_separator", "1,|234", Act::Type, "5", kWholeGrouped, "15|,234", Edited},
+    {"digit_inside_a_group", "1,23|4", Act::Type, "5", kWholeGrouped, "12,35|4", Edited},
+    {"leading_zero_dropped", "0|", Act::Type, "5", kWhole, "5|", Edited},
+    {"zero_replaced_before_decimals", "0|.000", Act::Type, "5", kThree, "5|.000", Edited},
+    {"typing_into_decimals_shifts_zeros_out", "1.|000", Act::Type, "5", kThree, "1.5|00", Edited},
+    {"fourth_decimal_rounded_away", "1.234|", Act::Type, "5", kThree, "1.235|", Edited},
+    {"fourth_decimal_carries", "9.999|", Act::Type, "9", kThreeGrouped, "10.000|", Edited},
+    {"fourth_decimal_below_half_dropped", "1.23|4", Act::Type, "1", kThree, "1.231|", Edited},
+    // selection
+    {"selection_replaced", "[1,234.000]", Act::Type, "7", kThreeGrouped, "7|.000", Edited},
+    {"selection_replaced_backwards", "[|1,234.000]", Act::Type, "7", kThreeGrouped, "7|.000",
+     Edited},
+    {"part_of_a_group_replaced", "1,[23]4.000", Act::Type, "9", kThreeGrouped, "19|4.000", Edited},
+    // the limits
+    {"past_maximum_shows_maximum", "102|", Act::Type, "5", {0, true, 1024}, "1,024|", Edited},
+    {"past_maximum_with_decimals",
+     "100|.000",
+     Act::Type,
+     "1",
+     {3, false, 1000},
+     "1000|.000",
+     Edited},
+    {"maximum_in_exponent_form_stays",
+     "|1.12589990684262E015",
+     Act::Type,
+     "9",
+     {3, true, kPeta},
+     "|1.12589990684262E015",
+     Edited},
+    {"minus_clamps_to_zero", "|5", Act::Type, "-", kWhole, "|0", Edited},
+    {"plus_changes_nothing", "|5", Act::Type, "+", kWhole, "|5", Edited},
+    {"sign_inside_digits_does_not_parse", "1|2", Act::Type, "-", kWhole, "|0", Edited},
+    // the decimal separator
+    {"separator_vanishes_at_0_decimals", "72|", Act::Type, ".", kWhole, "72|", Edited},
+    {"separator_at_0_decimals_drops_what_follows", "12|3", Act::Type, ".", kWhole, "12|", Edited},
+    {"second_separator_moves_behind_first", "1|2.500", Act::Type, ".", kThree, "12.|500", Moved},
+    {"second_separator_from_the_decimals", "12.50|0", Act::Type, ".", kThree, "12.|500", Moved},
+    {"second_separator_keeps_selection_text", "[12].500", Act::Type, ".", kThree, "12.|500", Moved},
+    {"separator_replacing_selected_separator", "1[2.5]00", Act::Type, ".", kThree, "1.|000",
+     Edited},
+    // the exponent
+    {"exponent_inside_digits", "1|05", Act::Type, "E", kWholeGrouped, "100,000|", Edited},
+    {"lower_case_exponent", "1|05", Act::Type, "e", kWholeGrouped, "100,000|", Edited},
+    {"exponent_at_end_does_not_parse", "5|", Act::Type, "E", kWhole, "0|", Edited},
+    {"second_exponent_refused",
+     "1.12589990684262E0|15",
+     Act::Type,
+     "E",
+     {3, true, kPeta},
+     "1.12589990684262E0|15",
+     Refused},
+    // refused characters
+    {"letter_refused", "12|", Act::Type, "x", kWhole, "12|", Refused},
+    {"blank_refused", "12|", Act::Type, " ", kWhole, "12|", Refused},
+    {"non_ascii_refused", "12|", Act::Type, "\xC3\xA9", kWhole, "12|", Refused},
+    {"refused_keeps_selection_text", "[12]", Act::Type, "x", kWhole, "12|", Refused},
+    // Backspace and Delete
+    {"backspace_digit", "12|3", Act::Backspace, "", kWhole, "1|3", Edited},
+    {"backspace_regroups", "1,234|", Act::Backspace, "", kWholeGrouped, "123|", Edited},
+    {"backspace_over_group_separator_takes_digit", "1,|234", Act::Backspace, "", kWholeGrouped,
+     "|234", Edited},
+    {"backspace_over_decimal_separator_takes_digit", "12.|500", Act::Backspace, "", kThree,
+     "1|.500", Edited},
+    {"backspace_in_decimals_pulls_zero_in", "1.25|0", Act::Backspace, "", kThree, "1.2|00", Edited},
+    {"backspace_at_start_does_nothing", "|12", Act::Backspace, "", kWhole, "|12", Moved},
+    {"backspace_removes_selection", "1[2.5]00", Act::Backspace, "", kThree, "1|00.000", Edited},
+    {"everything_deleted_reads_zero", "[1,234]", Act::Backspace, "", kWholeGrouped, "0|", Edited},
+    {"delete_digit", "1|23", Act::Delete, "", kWhole, "1|3", Edited},
+    {"delete_over_group_separator_takes_digit", "1|,234", Act::Delete, "", kWholeGrouped, "1|34",
+     Edited},
+    {"delete_over_decimal_separator_takes_digit", "1|.250", Act::Delete, "", kThree, "1.|500",
+     Edited},
+    {"delete_at_end_does_nothing", "12|", Act::Delete, "", kWhole, "12|", Moved},
+    {"delete_removes_selection", "[1,2]34", Act::Delete, "", kWholeGrouped, "|34", Edited},
+    // pasting
+    {"paste_replaces_selection", "[0.000]", Act::Paste, "1234.5", kThreeGrouped, "1,234.5|00",
+     Edited},
+    {"paste_fields_own_text", "[0]", Act::Paste, "1,234", kWholeGrouped, "1,234|", Edited},
+    {"paste_trims_blanks", "[0]", Act::Paste, " 42\n", kWhole, "42|", Edited},
+    {"paste_past_maximum", "[0]", Act::Paste, "99999", {0, true, 1024}, "1,024|", Edited},
+    {"paste_at_caret", "1|2", Act::Paste, "00", kWholeGrouped, "1,00|2", Edited},
+    {"paste_with_letters_refused", "1|2", Act::Paste, "3a", kWhole, "1|2", Refused},
+    {"paste_of_blanks_does_nothing", "1|2", Act::Paste, "  ", kWhole, "1|2", Moved},
+};
+
+class NumericTypingTest : public ::testing::TestWithParam<std::tuple<NamedLocale, Row>> {};
+
+TEST_P(NumericTypingTest, Keystroke) {
+    const auto& [named, row] = GetParam();
+    const Locale& locale = named.locale;
+    // Typed "." stays "."; pasted text is the field's own text form.
+    const std::string arg = row.act == Act::Paste ? Localize(row.arg, locale) : row.arg;
+    const Marked before = Unmark(Localize(row.before, locale));
+    const NumericTyping got = Apply(before, row.act, arg, row.settings, locale);
+    EXPECT_EQ(Mark(got), Localize(row.after, locale));
+    EXPECT_EQ(got.outcome, row.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLocales, NumericTypingTest,
+                         Combine(ValuesIn(kNumberLocales), ValuesIn(kRows)), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    TestName(std::get<1>(info.param).name);
+                         });
+
+// Rows whose characters mean something else in another locale, written as is.
+struct LocaleRow {
+    const char* name;
+    const NamedLocale* locale;
+    const char* before;
+    Act act;
+    const char* arg;
+    NumericSettings settings;
+    const char* after;
+    TypingOutcome outcome;
+};
+
+#define NNBSP "\xE2\x80\xAF"  // U+202F, three bytes
+
+const LocaleRow kLocaleRows[] = {
+    {"plain_comma_refused", &kPlain, "12|", Act::Type, ",", kWholeGrouped, "12|", Refused},
+    {"de_comma_is_the_separator", &kGerman, "1|2,500", Act::Type, ",", kThree, "12,|500", Moved},
+    // Taken as grouping, the dot would leave the caret in front of the comma.
+    {"de_dot_stands_for_comma", &kGerman, "12|", Act::Type, ".", kThreeGrouped, "12,|000", Edited},
+    {"de_digit_regroups_with_dots", &kGerman, "1.23|4,000", Act::Type, "5", kThreeGrouped,
+     "12.35|4,000", Edited},
+    {"de_paste_dot_is_grouping", &kGerman, "[0]", Act::Paste, "1.234", kWholeGrouped, "1.234|",
+     Edited},
+    {"fr_typed_group_separator_refused", &kFrench, "12|", Act::Type, NNBSP, kWholeGrouped, "12|",
+     Refused},
+    {"fr_regrouping_with_three_byte_separator", &kFrench, "99|9", Act::Type, "9", kWholeGrouped,
+     "9" NNBSP "99|9", Edited},
+    {"fr_backspace_over_three_byte_separator", &kFrench, "1" NNBSP "|234", Act::Backspace, "",
+     kWholeGrouped, "|234", Edited},
+    {"fr_delete_over_three_byte_separator", &kFrench, "1|" NNBSP "234", Act::Delete, "",
+     kWholeGrouped, "1|34", Edited},
+    {"fr_paste_dot_stands_for_comma", &kFrench, "[0,000]", Act::Paste, "3.5", kThreeGrouped,
+     "3,5|00", Edited},
+    {"fr_paste_own_text", &kFrench, "[0]", Act::Paste, "1" NNBSP "234" NNBSP "567", kWholeGrouped,
+     "1" NNBSP "234" NNBSP "567|", Edited},
+    {"same_character_for_both_no_grouping", &kSame, "99|9", Act::Type, "9", kWholeGrouped, "999|9",
+     Edited},
+};
+
+class NumericTypingLocaleTest : public ::testing::TestWithParam<LocaleRow> {};
+
+TEST_P(NumericTypingLocaleTest, Keystroke) {
+    const LocaleRow& row = GetParam();
+    const NumericTyping got =
+        Apply(Unmark(row.before), row.act, row.arg, row.settings, row.locale->locale);
+    EXPECT_EQ(Mark(got), row.after);
+    EXPECT_EQ(got.outcome, row.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumericTypingLocaleTest, ValuesIn(kLocaleRows),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+// A text shown anew by the core (new decimals, a step, a calculation) keeps
+// the caret at its place among the digits.
+struct MapRow {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* expected;
+};
+
+const MapRow kMapRows[] = {
+    {"three_decimals_appended", "5|", "5.000", "5|.000"},
+    {"decimals_dropped", "5.2|50", "5", "5|"},
+    {"step_adds_a_digit", "9|.000", "10.000", "10|.000"},
+    {"step_adds_a_group", "99|9", "1,000", "1,00|0"},
+    {"digits_to_the_right_kept", "|123", "1,123", "1|,123"},
+    {"caret_in_decimals", "1.2|34", "2.234", "2.2|34"},
+    {"into_exponent_form", "12|3", "1.12589990684262E015", "|1.12589990684262E015"},
+    {"out_of_exponent_form", "1.1E01|5", "11", "11|"},
+};
+
+class MapNumericCaretTest : public ::testing::TestWithParam<MapRow> {};
+
+TEST_P(MapNumericCaretTest, KeepsPlaceAmongDigits) {
+    const MapRow& row = GetParam();
+    const Marked from = Unmark(row.from);
+    NumericTyping mapped{Edited, row.to, MapNumericCaret(from.text, from.caret, row.to, {})};
+    EXPECT_EQ(Mark(mapped), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, MapNumericCaretTest, ValuesIn(kMapRows),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+TEST(NumericTypingBounds, PositionsOutsideTheTextAreKeptInside) {
+    const NumericEditState state{"12", 99, 7, 3};
+    const NumericTyping got = TypeNumeric(state, "5", kWhole, {});
+    EXPECT_EQ(Mark(got), "125|");
+}
+
+}  // namespace
+}  // namespace veldrum::test
