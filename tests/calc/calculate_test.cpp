@@ -1,0 +1,683 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/number_text.h"
+#include "calc/rounding.h"
+#include "fake_form.h"
+#include "test_support.h"
+
+namespace veldrum::test {
+namespace {
+
+constexpr long double kPeta = 1125899906842624.0L;  // 1024^5
+const char* const kWarning = "Some values are on their limit.\rResults may not be accurate";
+const DateTime kNow = At(2024, 3, 5, 10, 0, 0, 250);
+
+// The window as it stands after start-up: created, then reset when shown.
+class CalculateTest : public ::testing::Test {
+  protected:
+    explicit CalculateTest(Locale locale = {}) : form_(std::move(locale)), calc_(form_) {
+        form_.clock = kNow;
+        calc_.Create();
+        calc_.Reset();
+    }
+
+    FieldSet& Fields() { return form_.Fields(); }
+
+    // What the user does in a field before confirming it: entering a numeric
+    // field (the duration days aside) gives it 3 decimals, then the text is typed.
+    void Type(int tag, std::string_view text) {
+        switch (Fields().Find(tag)->Kind()) {
+            case FieldKind::Numeric:
+                if (tag != tag::DurationDays) {
+                    Fields().Numeric(tag).SetDecimals(3);
+                }
+                Fields().Numeric(tag).Edit(text);
+                break;
+            case FieldKind::Time:
+                Fields().Time(tag).Edit(text);
+                break;
+            case FieldKind::Date:
+                Fields().Date(tag).Edit(text);
+                break;
+        }
+    }
+
+    // Typing and then Enter or leaving the field.
+    void Enter(int tag, std::string_view text) {
+        Type(tag, text);
+        calc_.Calculate(tag);
+    }
+
+    long double Value(int tag) { return Fields().Numeric(tag).Value(); }
+    std::string Text(int tag) { return Fields().Find(tag)->Text(); }
+
+    // The base fields and one unit field of each ladder hold these quantities.
+    void ExpectQuantities(long double bytes, long double bytesPerSec, long double seconds) {
+        EXPECT_EQ(Value(1), bytes);
+        EXPECT_NEAR(Value(2), RoundedDisplay(bytes, 1024), 1e-9);
+        EXPECT_NEAR(Value(3), RoundedDisplay(bytes, 1048576), 1e-9);
+        EXPECT_EQ(Value(21), bytesPerSec);
+        EXPECT_NEAR(Value(22), RoundedDisplay(bytesPerSec, 1024), 1e-9);
+        EXPECT_EQ(Value(11), 8 * bytesPerSec);
+        EXPECT_NEAR(Value(12), RoundedDisplay(8 * bytesPerSec, 1024), 1e-9);
+        EXPECT_EQ(Value(31), seconds);
+        EXPECT_NEAR(Value(32), RoundedDisplay(seconds, 60), 1e-9);
+        EXPECT_NEAR(Value(34), RoundedDisplay(seconds, 86400), 1e-9);
+    }
+
+    // After a calculation a numeric field shows decimals only for a fraction.
+    void ExpectPrecision() {
+        for (Field* field : Fields().All()) {
+            if (field->Kind() != FieldKind::Numeric) {
+                continue;
+            }
+            const NumericField& f = Fields().Numeric(field->Tag());
+            const long double value = f.Value();
+            const int expected = f.Tag() == tag::DurationDays || value == std::floor(value) ? 0 : 3;
+            EXPECT_EQ(f.Decimals(), expected) << f.Name() << " shows " << f.Text();
+        }
+    }
+
+    FakeForm form_;
+    Calculator calc_;
+};
+
+TEST_F(CalculateTest, StartsCleared) {
+    for (Field* field : Fields().All()) {
+        EXPECT_TRUE(field->Enabled()) << field->Name();
+        EXPECT_FALSE(field->UserChanged()) << field->Name();
+        if (field->Kind() == FieldKind::Numeric) {
+            EXPECT_EQ(field->Text(), "0") << field->Name();
+            EXPECT_EQ(Fields().Numeric(field->Tag()).Decimals(), 0) << field->Name();
+        }
+    }
+    EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
+    EXPECT_EQ(Text(tag::TimeStart), "10:00:00");
+    EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
+    EXPECT_EQ(Text(tag::TimeEnd), "10:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "03/05/2024");
+    EXPECT_EQ(calc_.CurrentTag, 0);
+    EXPECT_EQ(calc_.PreviousTag, 0);
+}
+
+TEST_F(CalculateTest, ResetClearsEditsMarksAndTags) {
+    Enter(2, "1.5");
+    Enter(22, "1");
+    Type(3, "7");
+    Fields().Find(5)->SetEnabled(false);
+    form_.clock = At(2024, 3, 6, 8, 15, 30);
+    calc_.Reset();
+    for (Field* field : Fields().All()) {
+        EXPECT_TRUE(field->Enabled()) << field->Name();
+        EXPECT_FALSE(field->UserChanged()) << field->Name();
+        if (field->Kind() == FieldKind::Numeric) {
+            EXPECT_EQ(field->Text(), "0") << field->Name();
+        }
+    }
+    EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
+    EXPECT_EQ(Text(tag::TimeStart), "08:15:30");
+    EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
+    EXPECT_EQ(calc_.CurrentTag, 0);
+    EXPECT_EQ(calc_.PreviousTag, 0);
+}
+
+// The derivation: the edited quantity and one other are known, the third is
+// derived. The other is the locked one, else the one edited before.
+enum class Quantity { None, Size, Speed, Time };
+
+struct DeriveRow {
+    const char* name;
+    Quantity edited;
+    Locks locks;
+    int previousTag;
+    Quantity derived;
+};
+
+constexpr Locks kNoLock{};
+constexpr Locks kSizeLock{true, false, false};
+constexpr Locks kSpeedLock{false, true, false};
+constexpr Locks kTimeLock{false, false, true};
+
+using enum Quantity;
+
+const DeriveRow kDeriveRows[] = {
+    {"size_speed_locked_previous_time", Size, kSpeedLock, 44, Time},
+    {"size_speed_locked_previous_none", Size, kSpeedLock, 0, Time},
+    {"size_time_locked_previous_speed", Size, kTimeLock, 12, Speed},
+    {"size_time_locked_previous_none", Size, kTimeLock, 0, Speed},
+    {"size_previous_bit_speed", Size, kNoLock, 12, Time},
+    {"size_previous_byte_speed", Size, kNoLock, 25, Time},
+    {"size_previous_time", Size, kNoLock, 41, Speed},
+    {"size_previous_size", Size, kNoLock, 3, None},
+    {"size_previous_none", Size, kNoLock, 0, None},
+    {"speed_size_locked_previous_time", Speed, kSizeLock, 33, Time},
+    {"speed_size_locked_previous_none", Speed, kSizeLock, 0, Time},
+    {"speed_time_locked_previous_size", Speed, kTimeLock, 1, Size},
+    {"speed_time_locked_previous_none", Speed, kTimeLock, 0, Size},
+    {"speed_previous_size", Speed, kNoLock, 5, Time},
+    {"speed_previous_time", Speed, kNoLock, 46, Size},
+    {"speed_previous_other_speed_ladder", Speed, kNoLock, 12, None},
+    {"speed_previous_none", Speed, kNoLock, 0, None},
+    {"time_size_locked_previous_speed", Time, kSizeLock, 22, Speed},
+    {"time_size_locked_previous_none", Time, kSizeLock, 0, Speed},
+    {"time_speed_locked_previous_size", Time, kSpeedLock, 2, Size},
+    {"time_speed_locked_previous_none", Time, kSpeedLock, 0, Size},
+    {"time_previous_size", Time, kNoLock, 4, Speed},
+    {"time_previous_speed", Time, kNoLock, 15, Size},
+    {"time_previous_time", Time, kNoLock, 31, None},
+    {"time_previous_none", Time, kNoLock, 0, None},
+};
+
+class DeriveTest : public CalculateTest, public ::testing::WithParamInterface<DeriveRow> {};
+
+TEST_P(DeriveTest, DerivesTheThirdQuantity) {
+    const DeriveRow& row = GetParam();
+    // Three quantities that do not fit together: 7200 KiB, 1 kB/s, 1 minute.
+    Enter(2, "7200");
+    calc_.CurrentTag = 0;
+    Enter(22, "1");
+    calc_.CurrentTag = 0;
+    Enter(32, "1");
+    ExpectQuantities(7372800, 1024, 60);
+
+    calc_.CurrentTag = row.previousTag;
+    form_.locks = row.locks;
+    long double bytes = 7372800;
+    long double speed = 1024;
+    long double seconds = 60;
+    int tag = 0;
+    switch (row.edited) {
+        case Size:
+            Enter(tag = 2, "3600");
+            bytes = 3686400;
+            break;
+        case Speed:
+            Enter(tag = 22, "2");
+            speed = 2048;
+            break;
+        case Time:
+            Enter(tag = 32, "2");
+            seconds = 120;
+            break;
+        case None:
+            FAIL();
+    }
+    switch (row.derived) {
+        case Size:
+            bytes = seconds * speed;
+            break;
+        case Speed:
+            speed = bytes / seconds;
+            break;
+        case Time:
+            seconds = bytes / speed;
+            break;
+        case None:
+            break;
+    }
+    EXPECT_EQ(calc_.CurrentTag, tag);
+    EXPECT_EQ(calc_.PreviousTag, row.previousTag);
+    ExpectQuantities(bytes, speed, seconds);
+    ExpectPrecision();
+    EXPECT_TRUE(form_.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DeriveTest, ::testing::ValuesIn(kDeriveRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first steps a user takes, in every locale: the grouped size text must
+// read back when the next calculation takes its base value from it.
+class CalculateLocaleTest : public CalculateTest,
+                            public ::testing::WithParamInterface<NamedLocale> {
+  protected:
+    CalculateLocaleTest() : CalculateTest(GetParam().locale) {}
+    std::string L(std::string_view plain) { return Localize(plain, GetParam().locale); }
+    std::string Clock(const char* h, const char* m, const char* s) {
+        const std::string& sep = GetParam().locale.time;
+        return h + sep + m + sep + s;
+    }
+};
+
+TEST_P(CalculateLocaleTest, SizeThenSpeedThenTime) {
+    const std::string untouchedEnd = Text(tag::TimeEnd);
+    Enter(2, L("1.5"));
+    EXPECT_EQ(Text(1), L("1,536"));
+    EXPECT_EQ(Text(2), L("1.500"));
+    EXPECT_EQ(Text(3), L("0.001"));
+    EXPECT_EQ(Text(4), "0");
+    EXPECT_EQ(Text(5), "0");
+    for (int other : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32, 33, 34, 41}) {
+        EXPECT_EQ(Text(other), "0") << other;
+    }
+    EXPECT_EQ(Text(tag::DurationTime), Clock("00", "00", "00"));
+    EXPECT_EQ(Text(tag::TimeEnd), untouchedEnd);
+    ExpectPrecision();
+
+    // The size was edited before, so the time is derived.
+    Enter(22, L("1"));
+    EXPECT_EQ(Text(21), L("1024"));
+    EXPECT_EQ(Text(11), L("8192"));
+    EXPECT_EQ(Text(12), L("8"));
+    EXPECT_EQ(Text(31), L("1.500"));
+    EXPECT_EQ(Text(32), L("0.025"));
+    EXPECT_EQ(Text(33), "0");
+    EXPECT_EQ(Text(tag::DurationTime), Clock("00", "00", "01"));
+    EXPECT_EQ(calc_.PreviousTag, 2);
+    ExpectPrecision();
+
+    // A speed was edited before, so the size is derived.
+    Enter(31, L("3"));
+    EXPECT_EQ(Value(1), 3072);
+    EXPECT_EQ(Text(1), L("3,072"));
+    EXPECT_EQ(Text(2), L("3"));
+    EXPECT_EQ(Value(21), 1024);
+    EXPECT_EQ(calc_.CurrentTag, 31);
+    EXPECT_EQ(calc_.PreviousTag, 22);
+    ExpectPrecision();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CalculateLocaleTest, ::testing::ValuesIn(kNumberLocales),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, BitSpeedWritesTheByteSpeed) {
+    Enter(13, "8");
+    EXPECT_EQ(Value(11), 8388608);
+    EXPECT_EQ(Value(21), 1048576);
+    EXPECT_EQ(Text(23), "1");
+    EXPECT_EQ(Text(13), "8");
+    EXPECT_EQ(Text(14), "0.008");  // 8 Mbit/s is 0.0078125 Gbit/s
+    EXPECT_EQ(Text(15), "0");
+}
+
+TEST_F(CalculateTest, EnterThenLeavingChangesNothing) {
+    Enter(3, "100");
+    EXPECT_EQ(Text(3), "100");
+    EXPECT_EQ(Text(2), "102,400");
+    EXPECT_EQ(Text(1), "104,857,600");
+    EXPECT_EQ(Text(4), "0.098");
+    EXPECT_EQ(Text(5), "0");
+    const auto before = form_.Texts();
+    calc_.Calculate(3);
+    EXPECT_EQ(form_.Texts(), before);
+    EXPECT_EQ(calc_.CurrentTag, 3);
+    EXPECT_EQ(calc_.PreviousTag, 0);
+}
+
+TEST_F(CalculateTest, SameFieldTwiceKeepsThePreviousTag) {
+    Enter(22, "1");
+    Enter(2, "1");  // previous: speed, so the time is derived
+    EXPECT_EQ(Value(31), 1);
+    Enter(2, "2");
+    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(Value(31), 2);
+
+    // KiB then MiB: the size was edited before, nothing is derived.
+    Enter(3, "1");
+    EXPECT_EQ(calc_.PreviousTag, 2);
+    EXPECT_EQ(Value(1), 1048576);
+    EXPECT_EQ(Value(31), 2);
+    EXPECT_EQ(Value(21), 1024);
+}
+
+TEST_F(CalculateTest, TagOfNoGroupDerivesNothing) {
+    Enter(22, "1");
+    const auto before = form_.Texts();
+    calc_.Calculate(7);
+    EXPECT_EQ(form_.Texts(), before);
+    EXPECT_EQ(calc_.CurrentTag, 7);
+    EXPECT_EQ(calc_.PreviousTag, 22);
+    Enter(2, "1");  // tag 7 is no quantity, so no time is derived
+    EXPECT_EQ(Value(31), 0);
+}
+
+TEST_F(CalculateTest, ZeroDivisorDerivesNothingSilently) {
+    Enter(22, "1");
+    Enter(2, "2");  // 2 seconds
+    const std::string end = Text(tag::TimeEnd);
+    EXPECT_EQ(end, "10:00:02");
+
+    Enter(22, "0");  // previous: size, but no time from a speed of 0
+    EXPECT_EQ(Value(31), 2);
+    EXPECT_EQ(Value(21), 0);
+
+    Enter(2, "4");
+    Enter(31, "0");  // previous: size, but no speed from a time of 0
+    EXPECT_EQ(Value(21), 0);
+    EXPECT_EQ(Value(1), 4096);
+    EXPECT_EQ(Text(41), "0");
+    EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), end);  // start and end stay
+    EXPECT_TRUE(form_.warnings.empty());
+}
+
+TEST_F(CalculateTest, StartAndEndTagsConvertNothing) {
+    Enter(31, "120");
+    Type(32, "5");  // typed but not confirmed
+    Enter(tag::TimeStart, "08:30:00");
+    EXPECT_EQ(Value(31), 120);
+    EXPECT_EQ(Text(32), "2");
+    EXPECT_EQ(Text(tag::TimeEnd), "08:32:00");
+
+    Enter(tag::DateStart, "03/06/2024");
+    EXPECT_EQ(Value(31), 120);
+    EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
+    EXPECT_EQ(Text(tag::DateStart), "03/06/2024");  // as typed
+}
+
+TEST_F(CalculateTest, AfterNowASizeDerivesTheSpeed) {
+    Enter(22, "1");
+    Enter(2, "1");  // 1 second
+    // Now: the start at the current moment, then a calculation as for the start time.
+    form_.clock = At(2024, 3, 5, 11, 30, 15, 600);
+    Fields().Date(tag::DateStart).Write(form_.Now());
+    Fields().Time(tag::TimeStart).Write(form_.Now());
+    calc_.Calculate(tag::TimeStart);
+    EXPECT_EQ(Text(tag::TimeStart), "11:30:15");
+    EXPECT_EQ(Text(tag::TimeEnd), "11:30:16");
+
+    Enter(3, "1");
+    EXPECT_EQ(calc_.PreviousTag, tag::TimeStart);
+    EXPECT_EQ(Value(31), 1);
+    EXPECT_EQ(Value(21), 1048576);
+}
+
+// Cuts at the limits: the warning is shown before the limited quantity's
+// fields change, at most once, and the calculation goes on with the cut value.
+struct LimitRow {
+    const char* name;
+    std::pair<int, const char*> first;
+    std::pair<int, const char*> second;
+    bool warns;
+    std::vector<int> limitedTags;  // the fields of the quantity that is cut
+    std::vector<std::pair<int, const char*>> shown;
+};
+
+const std::vector<int> kTimeTags{31, 32, 33, 34, 41, 42, 45, 46};
+const std::vector<int> kSizeTags{1, 2, 3, 4, 5};
+const std::vector<int> kSpeedTags{11, 12, 13, 14, 15, 21, 22, 23, 24, 25};
+
+const LimitRow kLimitRows[] = {
+    {"time_over_1000_days",
+     {21, "1"},
+     {5, "1024"},
+     true,
+     kTimeTags,
+     {{31, "86400000"},
+      {32, "1440000"},
+      {33, "24000"},
+      {34, "1000"},
+      {41, "1000"},
+      {42, "00:00:00"},
+      {45, "10:00:00"},
+      {46, "11/30/2026"}}},
+    {"time_of_1000_days_passes",
+     {21, "1"},
+     {1, "86400000"},
+     false,
+     kTimeTags,
+     {{34, "1000"}, {41, "1000"}, {46, "11/30/2026"}}},
+    {"speed_over_1024_TB_per_s",
+     {5, "1024"},
+     {31, "0.5"},
+     true,
+     kSpeedTags,
+     {{25, "1024"}, {15, "8192"}, {21, "1.12589990684262E15"}, {11, "9.00719925474099E15"}}},
+    {"speed_of_1024_TB_per_s_passes", {5, "1024"}, {31, "1"}, false, kSpeedTags, {{25, "1024"}}},
+    {"size_over_1024_TiB",
+     {25, "1024"},
+     {34, "1000"},
+     true,
+     kSizeTags,
+     {{5, "1,024"},
+      {4, "1,048,576"},
+      {3, "1,073,741,824"},
+      {2, "1,099,511,627,776"},
+      {1, "1.12589990684262E15"}}},
+    {"size_of_1024_TiB_passes", {25, "1"}, {31, "1024"}, false, kSizeTags, {{5, "1,024"}}},
+    {"duration_over_1000_days",
+     {41, "1000"},
+     {42, "23:59:59"},
+     true,
+     kTimeTags,
+     {{31, "86400000"},
+      {34, "1000"},
+      {41, "1000"},
+      {42, "00:00:00"},
+      {45, "10:00:00"},
+      {46, "11/30/2026"}}},
+};
+
+class LimitTest : public CalculateTest, public ::testing::WithParamInterface<LimitRow> {};
+
+TEST_P(LimitTest, CutsWithOneWarningBeforeWriting) {
+    const LimitRow& row = GetParam();
+    Enter(row.first.first, row.first.second);
+    ASSERT_TRUE(form_.warnings.empty());
+    // The typed text itself is not what the cut may change before the warning.
+    Type(row.second.first, row.second.second);
+    const auto before = form_.Texts();
+    calc_.Calculate(row.second.first);
+    ASSERT_EQ(form_.warnings.size(), row.warns ? 1u : 0u);
+    for (const auto& [tag, text] : row.shown) {
+        EXPECT_EQ(Text(tag), text) << Fields().Find(tag)->Name();
+    }
+    ExpectPrecision();
+    if (!row.warns) {
+        return;
+    }
+    const FakeForm::Warning& warning = form_.warnings.front();
+    EXPECT_EQ(warning.text, kWarning);
+    // Step 2 may have added decimals, but no value of the quantity has changed yet.
+    const Locale& locale = Fields().FieldLocale();
+    for (int tag : row.limitedTags) {
+        if (Fields().Find(tag)->Kind() == FieldKind::Numeric) {
+            EXPECT_EQ(ParseNumber(warning.fieldTexts.at(tag), locale),
+                      ParseNumber(before.at(tag), locale))
+                << Fields().Find(tag)->Name();
+        } else {
+            EXPECT_EQ(warning.fieldTexts.at(tag), before.at(tag)) << Fields().Find(tag)->Name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LimitTest, ::testing::ValuesIn(kLimitRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, TimeCutShowsTheWarningBeforeTheTimesChange) {
+    Enter(21, "1");
+    Enter(5, "1024");
+    ASSERT_EQ(form_.warnings.size(), 1u);
+    const auto& seen = form_.warnings.front().fieldTexts;
+    EXPECT_EQ(seen.at(31), "0.000");
+    EXPECT_EQ(seen.at(34), "0.000");
+    EXPECT_EQ(seen.at(tag::DurationTime), "00:00:00");
+    EXPECT_EQ(seen.at(tag::DateEnd), "03/05/2024");
+    EXPECT_EQ(seen.at(5), "1,024.000");  // the size was already rewritten
+    EXPECT_EQ(Value(31), 86'400'000);
+}
+
+TEST_F(CalculateTest, TwoCutsInOneCalculationWarnOnce) {
+    Enter(25, "1024");
+    form_.locks.speed = true;  // so every time edit derives the size
+    Enter(41, "1000");         // 1000 days at 1024 TB/s: the size is cut
+    ASSERT_EQ(form_.warnings.size(), 1u);
+    form_.warnings.clear();
+
+    Enter(42, "23:59:59");  // now the time is cut too
+    EXPECT_EQ(form_.warnings.size(), 1u);
+    EXPECT_EQ(Value(31), 86'400'000);
+    EXPECT_EQ(Text(5), "1,024");
+    EXPECT_EQ(Value(25), 1024);
+}
+
+// Duration, start and end.
+TEST_F(CalculateTest, DurationAndEndFollowTheTime) {
+    Enter(31, "90061");
+    EXPECT_EQ(Text(41), "1");
+    EXPECT_EQ(Text(tag::DurationTime), "01:01:01");
+    EXPECT_EQ(Text(tag::TimeEnd), "11:01:01");
+    EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
+    EXPECT_EQ(Text(tag::TimeStart), "10:00:00");
+    EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
+}
+
+TEST_F(CalculateTest, EditedEndMovesTheStartBackByTheDuration) {
+    Enter(31, "90061");
+    Enter(tag::TimeEnd, "12:00:00");
+    EXPECT_EQ(Text(tag::TimeStart), "10:58:59");
+    EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
+    EXPECT_EQ(Text(tag::TimeEnd), "12:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
+    EXPECT_EQ(Value(31), 90061);
+
+    Enter(tag::DateEnd, "03/10/2024");
+    EXPECT_EQ(Text(tag::TimeStart), "10:58:59");
+    EXPECT_EQ(Text(tag::DateStart), "03/09/2024");
+}
+
+TEST_F(CalculateTest, OneHourEndingAtNoonStartsAtEleven) {
+    Enter(33, "1");
+    EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
+    Enter(tag::TimeEnd, "12:00:00");
+    EXPECT_EQ(Text(tag::TimeStart), "11:00:00");
+    EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
+
+    // Start plus duration gives the end again.
+    Enter(tag::TimeStart, "11:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), "12:00:00");
+}
+
+TEST_F(CalculateTest, EmptyEndDateCountsFrom30December1899) {
+    Enter(34, "1");
+    Type(tag::DateEnd, "");
+    Enter(tag::TimeEnd, "12:00:00");
+    EXPECT_EQ(Text(tag::TimeStart), "12:00:00");
+    EXPECT_EQ(Text(tag::DateStart), "12/29/1899");
+    EXPECT_EQ(Text(tag::DateEnd), "");
+    EXPECT_TRUE(form_.warnings.empty());
+}
+
+struct DurationRow {
+    const char* name;
+    int tag;
+    const char* typed;
+    long double seconds;
+    const char* days;
+    const char* time;
+    const char* endTime;
+    const char* endDate;
+};
+
+const DurationRow kDurationRows[] = {
+    {"thirty_days", 34, "30", 2'592'000, "30", "00:00:00", "10:00:00", "04/04/2024"},
+    {"just_under_a_day", 31, "86399.6", 86399.6L, "0", "23:59:59", "09:59:59", "03/06/2024"},
+    {"one_day", 31, "86400", 86400, "1", "00:00:00", "10:00:00", "03/06/2024"},
+    {"fraction_of_a_second", 31, "1.5", 1.5L, "0", "00:00:01", "10:00:01", "03/05/2024"},
+    {"two_days_in_hours", 33, "48", 172800, "2", "00:00:00", "10:00:00", "03/07/2024"},
+};
+
+class DurationTest : public CalculateTest, public ::testing::WithParamInterface<DurationRow> {};
+
+TEST_P(DurationTest, ShowsDaysTimeAndEnd) {
+    const DurationRow& row = GetParam();
+    Enter(row.tag, row.typed);
+    EXPECT_EQ(Value(31), row.seconds);
+    EXPECT_EQ(Text(41), row.days);
+    EXPECT_EQ(Text(tag::DurationTime), row.time);
+    EXPECT_EQ(Text(tag::TimeEnd), row.endTime);
+    EXPECT_EQ(Text(tag::DateEnd), row.endDate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DurationTest, ::testing::ValuesIn(kDurationRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalculateTest, DurationFieldsGiveTheTime) {
+    Enter(41, "2");
+    EXPECT_EQ(Value(31), 172800);
+    Enter(42, "01:00:00");
+    EXPECT_EQ(Value(31), 176400);
+    EXPECT_EQ(Text(33), "49");
+    EXPECT_EQ(Text(41), "2");
+    EXPECT_EQ(Text(tag::DurationTime), "01:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "03/07/2024");
+}
+
+TEST_F(CalculateTest, EditingTheStartMovesTheEnd) {
+    Enter(33, "2");
+    Enter(tag::TimeStart, "23:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), "01:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
+    Enter(tag::DateStart, "12/31/2024");
+    EXPECT_EQ(Text(tag::DateEnd), "01/01/2025");
+    Enter(34, "0.5");  // any other time field moves the end as well
+    EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "01/01/2025");
+}
+
+// Only a field the user changed is read back into its quantity; passing
+// through a field still makes it the current edit.
+TEST_F(CalculateTest, PassingThroughAFieldKeepsTheQuantity) {
+    Enter(3, "700");
+    EXPECT_EQ(Text(5), "0.001");
+    calc_.Calculate(5);
+    EXPECT_EQ(Value(3), 700);
+    EXPECT_EQ(Value(1), 734003200);
+    EXPECT_EQ(calc_.CurrentTag, 5);
+    EXPECT_EQ(calc_.PreviousTag, 3);
+}
+
+TEST_F(CalculateTest, ChangedFieldIsReadBack) {
+    Enter(3, "700");
+    Fields().Find(5)->SetUserChanged(true);  // same text, but the user's
+    calc_.Calculate(5);
+    EXPECT_EQ(Value(1), 1099511627.776L);
+    EXPECT_EQ(Value(3), 1048.576L);
+}
+
+TEST_F(CalculateTest, PassingThroughASpeedDerivesTheTimeFromIt) {
+    Enter(22, "1");
+    Enter(2, "1");
+    Enter(3, "700");  // after KiB: nothing derived, the time stays 1 s
+    EXPECT_EQ(Value(31), 1);
+    calc_.Calculate(22);
+    EXPECT_EQ(Value(21), 1024);
+    EXPECT_EQ(Value(31), 716800);
+    EXPECT_EQ(calc_.PreviousTag, 3);
+}
+
+TEST_F(CalculateTest, UserMarkOutlivesTheDecimalsStep) {
+    // Typed into KiB without entering it first: the field shows 0 decimals.
+    Fields().Numeric(2).Edit("2");
+    calc_.Calculate(2);
+    EXPECT_EQ(Value(1), 2048);
+    for (int written : {1, 2, 3, 4, 5}) {
+        EXPECT_FALSE(Fields().Find(written)->UserChanged()) << written;
+    }
+}
+
+TEST_F(CalculateTest, PassingThroughTheDurationKeepsTheTime) {
+    Enter(31, "90061.5");
+    EXPECT_EQ(Text(tag::DurationTime), "01:01:01");
+    calc_.Calculate(41);
+    EXPECT_EQ(Value(31), 90061.5L);
+    calc_.Calculate(42);
+    EXPECT_EQ(Value(31), 90061.5L);
+
+    Fields().Find(42)->SetUserChanged(true);
+    calc_.Calculate(42);
+    EXPECT_EQ(Value(31), 90061);
+}
+
+}  // namespace
+}  // namespace veldrum::test

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/datetime.h"
+#include "calc/field_set.h"
+#include "calc/form.h"
+#include "calc/locale.h"
+
+namespace veldrum::test {
+
+// A window without widgets: the real fields, pins as plain flags, a clock the
+// test sets, and a warning box that only takes notes.
+class FakeForm : public Form {
+  public:
+    // What a warning box saw: its text and every field's text while it was open.
+    struct Warning {
+        std::string text;
+        std::map<int, std::string> fieldTexts;
+    };
+
+    explicit FakeForm(Locale locale = {}) : fields_(std::move(locale)) {}
+
+    FieldSet& Fields() override { return fields_; }
+    Locks LockState() const override { return locks; }
+    void ShowError(const std::string& text) override { warnings.push_back({text, Texts()}); }
+    DateTime Now() override { return clock; }
+
+    std::map<int, std::string> Texts() const {
+        std::map<int, std::string> texts;
+        for (const Field* field : fields_.All()) {
+            texts[field->Tag()] = field->Text();
+        }
+        return texts;
+    }
+
+    Locks locks;
+    DateTime clock;
+    std::vector<Warning> warnings;
+
+  private:
+    FieldSet fields_;
+};
+
+}  // namespace veldrum::test

@@ -1,0 +1,373 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "calc/field_set.h"
+#include "calc/field_table.h"
+#include "calc/fields.h"
+#include "test_support.h"
+
+namespace veldrum::test {
+namespace {
+
+using ::testing::Combine;
+using ::testing::ValuesIn;
+
+constexpr long double kPeta = 1125899906842624.0L;  // 1024^5
+
+// The fields as the window creates them: each with its maximum.
+class FieldsTest : public ::testing::Test {
+  protected:
+    explicit FieldsTest(const Locale& locale = {}) : fields_(locale) {
+        for (Field* field : fields_.All()) {
+            if (field->Kind() == FieldKind::Numeric) {
+                fields_.Numeric(field->Tag()).SetMaximum(field->Info().maximum);
+            }
+        }
+    }
+
+    NumericField& Numeric(int tag) { return fields_.Numeric(tag); }
+
+    FieldSet fields_;
+};
+
+struct WriteRow {
+    const char* name;
+    int tag;
+    int decimals;
+    long double written;
+    const char* shown;  // in "," grouping and "." decimals
+    long double readBack;
+};
+
+const WriteRow kWriteRows[] = {
+    {"bytes_1536", 1, 3, 1536, "1,536.000", 1536},
+    {"KiB_1_5", 2, 3, 1.5L, "1.500", 1.5L},
+    {"MiB_one_thousandth", 3, 3, 0.001L, "0.001", 0.001L},
+    {"half_a_byte", 1, 3, 0.5L, "0.500", 0.5L},
+    {"MiB_rounded_to_3_decimals", 3, 3, 1.2345L, "1.235", 1.235L},
+    {"days_clamped_to_1000_ungrouped", 34, 3, 2000, "1000.000", 1000},
+    {"negative_is_0", 2, 3, -5, "0.000", 0},
+    {"negative_is_0_without_decimals", 1, 0, -5, "0", 0},
+    {"bytes_1024_pow_5_exponent", 1, 3, kPeta, "1.12589990684262E015", 1125899906842620.0L},
+    {"bytes_beyond_maximum", 1, 3, 2e15L, "1.12589990684262E015", 1125899906842620.0L},
+    {"bytes_15_significant_digits", 1, 3, 123456789012345.678L, "123,456,789,012,346.000",
+     123456789012346.0L},
+    {"Tbit_clamped_to_8192", 15, 3, 9000, "8192.000", 8192},
+    {"bit_maximum_exponent", 11, 0, 8 * kPeta, "9.00719925474099E15", 9007199254740990.0L},
+    {"duration_days_whole", 41, 0, 999.4L, "999", 999},
+};
+
+class NumericWriteTest : public ::testing::TestWithParam<std::tuple<NamedLocale, WriteRow>> {};
+
+TEST_P(NumericWriteTest, ClampsShowsAndReadsBack) {
+    const auto& [locale, row] = GetParam();
+    FieldSet fields(locale.locale);
+    NumericField& field = fields.Numeric(row.tag);
+    field.SetMaximum(field.Info().maximum);
+    field.SetDecimals(row.decimals);
+    field.Write(row.written);
+    EXPECT_EQ(field.Text(), Localize(row.shown, locale.locale));
+    EXPECT_EQ(field.TextFor(row.written), field.Text());
+    EXPECT_EQ(field.Value(), row.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NumericWriteTest,
+                         Combine(ValuesIn(kNumberLocales), ValuesIn(kWriteRows)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(FieldsTest, ChangingDecimalsRewritesTheText) {
+    NumericField& bytes = Numeric(1);
+    bytes.SetDecimals(0);
+    bytes.Write(1536);
+    EXPECT_EQ(bytes.Text(), "1,536");
+    bytes.SetDecimals(3);
+    EXPECT_EQ(bytes.Text(), "1,536.000");
+
+    NumericField& kib = Numeric(2);
+    kib.SetDecimals(3);
+    kib.Write(2.5L);
+    kib.SetDecimals(0);
+    EXPECT_EQ(kib.Text(), "3");  // the digit string rounds half up
+    kib.SetDecimals(3);
+    EXPECT_EQ(kib.Text(), "3.000");
+
+    kib.Write(0.5L);
+    kib.SetDecimals(0);
+    EXPECT_EQ(kib.Text(), "1");
+
+    kib.SetDecimals(3);
+    kib.Write(12.3455L);
+    EXPECT_EQ(kib.Text(), "12.346");
+    kib.SetDecimals(0);
+    EXPECT_EQ(kib.Text(), "12");
+}
+
+TEST_F(FieldsTest, SettingTheSameDecimalsOrMaximumDoesNothing) {
+    NumericField& days = Numeric(34);
+    days.SetDecimals(3);
+    days.Write(12.5L);
+    int changes = 0;
+    days.SetObserver([&] { ++changes; });
+    days.SetDecimals(3);
+    days.SetMaximum(1000);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(days.Text(), "12.500");
+}
+
+TEST_F(FieldsTest, ChangingTheMaximumReclamps) {
+    NumericField& days = Numeric(34);
+    days.SetDecimals(3);
+    days.Write(500);
+    days.SetMaximum(100);
+    EXPECT_EQ(days.Text(), "100.000");
+    days.SetMaximum(1000);
+    EXPECT_EQ(days.Text(), "100.000");  // the text is the only storage
+    days.Write(2000);
+    EXPECT_EQ(days.Text(), "1000.000");
+}
+
+TEST_F(FieldsTest, UserMarkSurvivesDecimalsAndMaximum) {
+    NumericField& kib = Numeric(2);
+    EXPECT_FALSE(kib.UserChanged());
+    kib.Edit("7");
+    EXPECT_TRUE(kib.UserChanged());
+    kib.SetDecimals(kib.Decimals() == 3 ? 0 : 3);
+    kib.SetMaximum(10);
+    EXPECT_TRUE(kib.UserChanged());
+    EXPECT_EQ(kib.Value(), 7);
+}
+
+struct EditRow {
+    const char* name;
+    int tag;
+    const char* typed;
+    const char* shown;
+};
+
+const EditRow kEditRows[] = {
+    {"plain_number", 2, "1.5", "1.500"},
+    {"grouped_on_the_way", 1, "1536", "1,536.000"},
+    {"past_the_maximum", 34, "2000", "1000.000"},
+    {"fourth_decimal_rounded_away", 3, "1.2345", "1.235"},
+    {"not_a_number_is_0", 2, "abc", "0.000"},
+    {"empty_is_0", 2, "", "0.000"},
+    {"negative_is_0", 2, "-3", "0.000"},
+};
+
+class NumericEditTest : public FieldsTest, public ::testing::WithParamInterface<EditRow> {};
+
+TEST_P(NumericEditTest, ReformatsAndMarksTheField) {
+    const EditRow& row = GetParam();
+    NumericField& field = Numeric(row.tag);
+    field.SetDecimals(3);
+    field.Edit(row.typed);
+    EXPECT_EQ(field.Text(), row.shown);
+    EXPECT_TRUE(field.UserChanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NumericEditTest, ValuesIn(kEditRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FieldsTest, StepsByOneWithinTheLimits) {
+    NumericField& days = Numeric(34);
+    days.SetDecimals(3);
+    days.Write(5);
+    days.Step(+1);
+    EXPECT_EQ(days.Value(), 6);
+    EXPECT_TRUE(days.UserChanged());
+    days.Write(999.5L);
+    days.Step(+1);
+    EXPECT_EQ(days.Value(), 1000);
+    days.Write(0.5L);
+    days.Step(-1);
+    EXPECT_EQ(days.Value(), 0);
+}
+
+// Time fields: the text shows whole seconds, and the stored value follows it.
+TEST_F(FieldsTest, TimeWriteKeepsWholeSecondsOnTheSameDate) {
+    TimeField& start = fields_.Time(tag::TimeStart);
+    start.Write(At(2024, 3, 5, 10, 0, 0, 750));
+    EXPECT_EQ(start.Text(), "10:00:00");
+    EXPECT_EQ(start.Read(), At(2024, 3, 5, 10));
+    EXPECT_EQ(start.Stored(), At(2024, 3, 5, 10));
+
+    start.Write(At(2024, 3, 5, 10, 0, 0, 999));
+    EXPECT_EQ(start.Text(), "10:00:00");
+    EXPECT_EQ(start.Read(), At(2024, 3, 5, 10));
+}
+
+TEST_F(FieldsTest, TimeWriteOfTheStoredValueChangesNothing) {
+    TimeField& start = fields_.Time(tag::TimeStart);
+    start.Write(At(2024, 3, 5, 10));
+    int changes = 0;
+    start.SetObserver([&] { ++changes; });
+    start.Write(At(2024, 3, 5, 10));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FieldsTest, TimeWriteNumberZeroIsDateTimeZero) {
+    TimeField& duration = fields_.Time(tag::DurationTime);
+    duration.Write(At(2024, 3, 5, 1, 1, 1));
+    duration.WriteNumber(0);
+    EXPECT_EQ(duration.Text(), "00:00:00");
+    EXPECT_EQ(duration.Stored(), DateTime{0});
+    EXPECT_EQ(duration.Read(), DateTime{0});
+
+    // Already 0: nothing changes, not even text the parse could not use.
+    duration.Edit("abc");
+    duration.WriteNumber(0);
+    EXPECT_EQ(duration.Text(), "abc");
+}
+
+struct TimeEditRow {
+    const char* name;
+    bool startAtZero;   // else the field holds 10:00:00 on 5 March 2024
+    const char* typed;  // ":" stands for the locale's time separator
+    const char* shown;
+    DateTime stored;
+};
+
+const TimeEditRow kTimeEditRows[] = {
+    {"hours_and_minutes", false, "12:34", "12:34:00", At(2024, 3, 5, 12, 34)},
+    {"hours_only", false, "7", "07:00:00", At(2024, 3, 5, 7)},
+    {"last_second_same_date", false, "23:59:59", "23:59:59", At(2024, 3, 5, 23, 59, 59)},
+    {"same_time_short_stays_as_typed", false, "10", "10", At(2024, 3, 5, 10)},
+    {"hour_24_falls_back_to_0", false, "24:00:00", "00:00:00", DateTime{0}},
+    {"empty_falls_back_to_0", false, "", "00:00:00", DateTime{0}},
+    {"letters_fall_back_to_0", false, "ab", "00:00:00", DateTime{0}},
+    {"unparsable_over_0_stays", true, "ab", "ab", DateTime{0}},
+    {"time_over_0", true, "12", "12:00:00", At(1899, 12, 30, 12)},
+    {"zero_over_0_stays_as_typed", true, "0", "0", DateTime{0}},
+};
+
+class TimeEditTest : public ::testing::TestWithParam<std::tuple<NamedLocale, TimeEditRow>> {};
+
+std::string WithTimeSeparator(std::string_view text, const Locale& locale) {
+    std::string out;
+    for (char c : text) {
+        out += c == ':' ? locale.time : std::string(1, c);
+    }
+    return out;
+}
+
+TEST_P(TimeEditTest, ParsesAtOnce) {
+    const auto& [locale, row] = GetParam();
+    FieldSet fields(locale.locale);
+    TimeField& end = fields.Time(tag::TimeEnd);
+    end.Write(row.startAtZero ? DateTime{0} : At(2024, 3, 5, 10));
+    end.Edit(WithTimeSeparator(row.typed, locale.locale));
+    EXPECT_EQ(end.Text(), WithTimeSeparator(row.shown, locale.locale));
+    EXPECT_EQ(end.Stored(), row.stored);
+    EXPECT_EQ(end.Read(), row.stored);
+    EXPECT_TRUE(end.UserChanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimeEditTest,
+                         Combine(::testing::Values(kPlain, kSame), ValuesIn(kTimeEditRows)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+class GermanFieldsTest : public FieldsTest {
+  protected:
+    GermanFieldsTest() : FieldsTest(kGerman.locale) {}
+};
+
+TEST_F(GermanFieldsTest, DateWriteDropsTheTime) {
+    DateField& date = fields_.Date(tag::DateStart);
+    date.Write(At(2024, 3, 5, 23, 59, 59));
+    EXPECT_EQ(date.Text(), "05.03.2024");
+    EXPECT_EQ(date.Read(At(2030, 1, 1)), At(2024, 3, 5));
+    date.Write(DateTime{0});
+    EXPECT_EQ(date.Text(), "");
+    EXPECT_EQ(date.Read(At(2030, 1, 1)), DateTime{0});
+}
+
+TEST_F(GermanFieldsTest, DateReadingNeverChangesTheText) {
+    DateField& date = fields_.Date(tag::DateEnd);
+    for (const char* typed : {"1.2.2024", "31.02.2024", "05.  .2024", "", "  .  .    "}) {
+        date.Edit(typed);
+        int changes = 0;
+        date.SetObserver([&] { ++changes; });
+        (void)date.Read(At(2024, 7, 15));
+        EXPECT_EQ(date.Text(), typed);
+        EXPECT_EQ(changes, 0) << typed;
+        EXPECT_TRUE(date.UserChanged());
+        date.SetObserver(nullptr);
+    }
+    date.Edit("1.2.2024");
+    EXPECT_EQ(date.Read(At(2024, 7, 15)), At(2024, 2, 1));
+    date.Edit("05.  .2024");
+    EXPECT_EQ(date.Read(At(2024, 7, 15)), At(2024, 7, 5));
+}
+
+TEST(FieldSet, HoldsTheTwentyFiveFieldsInTableOrder) {
+    const FieldSet fields{Locale{}};
+    ASSERT_EQ(fields.All().size(), FieldTable().size());
+    int numeric = 0;
+    int time = 0;
+    int date = 0;
+    for (size_t i = 0; i < fields.All().size(); ++i) {
+        const Field* field = fields.All()[i];
+        EXPECT_EQ(field->Tag(), FieldTable()[i].tag);
+        EXPECT_EQ(fields.Find(field->Tag()), field);
+        EXPECT_EQ(fields.Find(field->Name()), field);
+        numeric += field->Kind() == FieldKind::Numeric;
+        time += field->Kind() == FieldKind::Time;
+        date += field->Kind() == FieldKind::Date;
+    }
+    EXPECT_EQ(numeric, 20);
+    EXPECT_EQ(time, 3);
+    EXPECT_EQ(date, 2);
+    EXPECT_EQ(fields.Find(6), nullptr);
+    EXPECT_EQ(fields.Find("speNothing"), nullptr);
+    EXPECT_THROW(fields.Numeric(tag::DurationTime), std::out_of_range);
+    EXPECT_THROW(fields.Numeric(6), std::out_of_range);
+    EXPECT_THROW(fields.Time(tag::Bytes), std::out_of_range);
+    EXPECT_THROW(fields.Date(tag::TimeStart), std::out_of_range);
+    EXPECT_NO_THROW(fields.Date(tag::DateEnd));
+}
+
+// Every lower unit holds the same limit as its base field, one step of 1024
+// (or 60, 60, 24 for the times) apart.
+TEST(FieldTable, OneLimitPerQuantity) {
+    const std::set<int> numericTags{1,  2,  3,  4,  5,  11, 12, 13, 14, 15,
+                                    21, 22, 23, 24, 25, 31, 32, 33, 34, 41};
+    long double previousFactor = 0;
+    for (const FieldInfo& f : FieldTable()) {
+        EXPECT_EQ(f.kind == FieldKind::Numeric, numericTags.contains(f.tag)) << f.name;
+        EXPECT_EQ(f.thousands, f.group == Group::Size) << f.name;
+        if (f.group == Group::Size || f.group == Group::SpeedBits || f.group == Group::SpeedBytes) {
+            if (f.factor != 1) {
+                EXPECT_EQ(f.factor, previousFactor * 1024) << f.name;
+            }
+            previousFactor = f.factor;
+        }
+        if (f.kind == FieldKind::Numeric) {
+            EXPECT_EQ(f.maximum * f.factor, BaseField(f.group).maximum * BaseField(f.group).factor)
+                << f.name;
+        }
+    }
+    EXPECT_EQ(BaseField(Group::Size).maximum, kPeta);
+    EXPECT_EQ(BaseField(Group::SpeedBits).maximum, 8 * kPeta);
+    EXPECT_EQ(BaseField(Group::SpeedBytes).maximum, kPeta);
+    EXPECT_EQ(BaseField(Group::Times).maximum, 86'400'000);
+    EXPECT_EQ(FindField(tag::Minutes)->factor, 60);
+    EXPECT_EQ(FindField(tag::Hours)->factor, 3600);
+    EXPECT_EQ(FindField(tag::Days)->factor, 86400);
+    EXPECT_EQ(FindField("speKbyte_S")->unit, "kB/s");
+    EXPECT_EQ(FindField(35), nullptr);
+}
+
+}  // namespace
+}  // namespace veldrum::test
