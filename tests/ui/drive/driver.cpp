@@ -1,0 +1,529 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "calc/field_table.h"
+#include "ui/layout.h"
+#include "ui/system_locale.h"
+
+namespace veldrum::drive {
+namespace {
+
+QString Lit(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void Print(const QString& s) {
+    std::fputs((s + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void PrintError(const QString& s) {
+    std::fputs((s + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// A box's text on one line, as `show` prints it and `expect-box` compares it.
+QString Escaped(QString text) {
+    text.replace(QLatin1Char('\r'), Lit("\\r"));
+    text.replace(QLatin1Char('\n'), Lit("\\n"));
+    return text;
+}
+
+QString Quoted(const QString& s) {
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+int LoopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+// `throw TEXT` posts this event; its handler throws, so the exception leaves
+// through the application's notify() exactly as one from a window handler.
+class ThrowEvent : public QEvent {
+  public:
+    static QEvent::Type Kind() {
+        static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return kind;
+    }
+    explicit ThrowEvent(QString message) : QEvent(Kind()), message_(std::move(message)) {}
+    const QString& message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+class Thrower : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool event(QEvent* e) override {
+        if (e->type() == ThrowEvent::Kind()) {
+            throw std::runtime_error(static_cast<ThrowEvent*>(e)->message().toStdString());
+        }
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+Driver::Driver(std::vector<Command> commands)
+    : commands_(std::move(commands)), thrower_(new Thrower(this)) {
+    stepTimer_.setSingleShot(true);
+    // A zero timer fires once the posted events are delivered, so an event a
+    // command posts (the thrown exception) is handled before the next command.
+    stepTimer_.setInterval(0);
+    connect(&stepTimer_, &QTimer::timeout, this, &Driver::Step);
+    qApp->installEventFilter(this);
+}
+
+Driver::~Driver() {
+    qApp->removeEventFilter(this);
+}
+
+void Driver::Begin() {
+    stepTimer_.start();
+}
+
+bool Driver::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        if (event->type() == QEvent::Show) {
+            boxesSinceShow_.push_back({box->windowTitle(), box->text()});
+        } else if (event->type() == QEvent::Hide) {
+            settleAfterBox_ = true;
+        }
+    }
+    return false;
+}
+
+void Driver::Step() {
+    if (waitBelowLevel_ > 0 && LoopLevel() >= waitBelowLevel_) {
+        stepTimer_.start();
+        return;
+    }
+    waitBelowLevel_ = 0;
+    // When a box closes, a window manager gives the window behind it the
+    // focus again; the offscreen platform has none, so the driver asks for it
+    // and waits for the activation, so that focus checks see the real focus.
+    if (settleAfterBox_ && window_ != nullptr && window_->isVisible() &&
+        !window_->isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
+        settleTries_ < 200) {
+        if (settleTries_ == 0 && QApplication::activeWindow() == nullptr) {
+            window_->activateWindow();
+        }
+        ++settleTries_;
+        stepTimer_.start();
+        return;
+    }
+    settleAfterBox_ = false;
+    settleTries_ = 0;
+    if (next_ >= commands_.size()) {
+        Finish();
+        return;
+    }
+    const Command& c = commands_[next_++];
+    line_ = c.line;
+    stepTimer_.start();
+    if (!Execute(c)) {
+        next_ = commands_.size();
+        PrintError(Lit("line ") + QString::number(line_) + Lit(": ") + fatal_);
+        stepTimer_.start();
+    }
+}
+
+void Driver::Finish() {
+    // A box left open would keep its loop, and the program, running.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (fatal_.isEmpty()) {
+            ++failed_;
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            Print(Lit("line ") + QString::number(line_) +
+                  Lit(": the script ends with a box open: ") +
+                  (box != nullptr ? box->windowTitle() + QLatin1Char('\t') + Escaped(box->text())
+                                  : modal->windowTitle()));
+        }
+        if (LoopLevel() > 1) {
+            waitBelowLevel_ = LoopLevel();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        stepTimer_.start();
+        return;
+    }
+    if (!fatal_.isEmpty()) {
+        QCoreApplication::exit(2);
+        return;
+    }
+    Print(QString::number(passed_) + Lit(" passed, ") + QString::number(failed_) + Lit(" failed"));
+    QCoreApplication::exit(failed_ > 0 ? 1 : 0);
+}
+
+bool Driver::Fatal(const QString& message) {
+    fatal_ = message;
+    return false;
+}
+
+bool Driver::Execute(const Command& c) {
+    const bool needsWindow = c.op != Op::Clock && c.op != Op::LocaleNamed &&
+                             c.op != Op::LocaleCustom && c.op != Op::Start && c.op != Op::Throw &&
+                             c.op != Op::Dismiss && c.op != Op::ExpectBox;
+    if (needsWindow && window_ == nullptr) {
+        return Fatal(Lit("there is no window yet; `start` comes first"));
+    }
+    QWidget* w = nullptr;
+    if (c.op == Op::Focus || c.op == Op::Click || c.op == Op::DoubleClick || c.op == Op::Expect ||
+        c.op == Op::ExpectState || (c.op == Op::Show && !c.name.isEmpty())) {
+        w = Control(c.name);
+        if (w == nullptr) {
+            return Fatal(Lit("unknown control ") + Quoted(c.name));
+        }
+    }
+
+    switch (c.op) {
+        case Op::Clock:
+            clock_ = c.clock;
+            return true;
+        case Op::LocaleNamed:
+        case Op::LocaleCustom: {
+            if (window_ != nullptr) {
+                return Fatal(Lit("the locale is set before `start` only"));
+            }
+            if (c.op == Op::LocaleCustom) {
+                locale_ = c.locale;
+                return true;
+            }
+            const QLocale named(c.name);
+            if (named.language() == QLocale::C && c.name != Lit("C")) {
+                return Fatal(Lit("unknown locale ") + Quoted(c.name));
+            }
+            locale_ = ui::FromQLocale(named);
+            return true;
+        }
+        case Op::Start: {
+            if (window_ != nullptr) {
+                return Fatal(Lit("the window is already started"));
+            }
+            // Waiting spins the event loop; the next command must not run in it.
+            stepTimer_.stop();
+            window_ = std::make_unique<ui::TfrmMain>(locale_, [this] { return clock_; });
+            window_->show();
+            if (!QTest::qWaitForWindowActive(window_.get())) {
+                ++failed_;
+                Print(Lit("line ") + QString::number(c.line) +
+                      Lit(": the window did not become active"));
+            }
+            stepTimer_.start();
+            return true;
+        }
+        case Op::Focus: {
+            if (BlockedByBox(w)) {
+                return true;
+            }
+            QWidget* target = w;
+            while (target->focusProxy() != nullptr) {
+                target = target->focusProxy();
+            }
+            // Keyboard navigation reaches only what takes the focus by Tab.
+            if ((target->focusPolicy() & Qt::TabFocus) != 0) {
+                w->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        }
+        case Op::Tab:
+            SendKey({Qt::Key_Tab, Qt::NoModifier, Lit("\t")});
+            return true;
+        case Op::Backtab:
+            SendKey({Qt::Key_Backtab, Qt::ShiftModifier, QString()});
+            return true;
+        case Op::Type:
+            for (const char32_t ch : c.text.toUcs4()) {
+                SendKey(KeyForCharacter(ch));
+            }
+            return true;
+        case Op::Key:
+            SendKey(c.key);
+            return true;
+        case Op::Click:
+        case Op::DoubleClick: {
+            if (BlockedByBox(w)) {
+                return true;
+            }
+            // The platform delivers the click to the innermost widget there.
+            const QPoint centre = w->rect().center();
+            QWidget* target = w->childAt(centre);
+            const QPoint at = target != nullptr ? target->mapFrom(w, centre) : centre;
+            if (target == nullptr) {
+                target = w;
+            }
+            if (c.op == Op::Click) {
+                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+            } else {
+                // What a real double click sends: press, release, double click, release.
+                QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+            }
+            return true;
+        }
+        case Op::Dismiss: {
+            QMessageBox* box = OpenBox();
+            if (box == nullptr) {
+                return Fatal(Lit("dismiss: no message box is open"));
+            }
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok == nullptr) {
+                ok = box->defaultButton();
+            }
+            if (ok == nullptr) {
+                return Fatal(Lit("dismiss: the box has no OK button"));
+            }
+            if (LoopLevel() > 1) {
+                waitBelowLevel_ = LoopLevel();
+            }
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return true;
+        }
+        case Op::Show:
+            if (w != nullptr) {
+                Print(ControlLine(c.name, w));
+                return true;
+            }
+            for (const QString& name : ControlOrder()) {
+                Print(ControlLine(name, Control(name)));
+            }
+            Print(Lit("focus\t") + FocusName());
+            for (const Box& box : boxesSinceShow_) {
+                Print(Lit("box\t") + box.title + QLatin1Char('\t') + Escaped(box.text));
+            }
+            boxesSinceShow_.clear();
+            return true;
+        case Op::Expect: {
+            const QString found = ControlText(w);
+            Check(c, found == c.text, Quoted(c.text), Quoted(found));
+            return true;
+        }
+        case Op::ExpectState: {
+            const auto state = [](bool on) { return on ? Lit("enabled") : Lit("disabled"); };
+            Check(c, w->isEnabled() == c.enabled, state(c.enabled), state(w->isEnabled()));
+            return true;
+        }
+        case Op::ExpectFocus: {
+            if (c.name != Lit("none") && c.name != Lit("box") && Control(c.name) == nullptr) {
+                return Fatal(Lit("unknown control ") + Quoted(c.name));
+            }
+            const QString found = FocusName();
+            Check(c, found == c.name, c.name, found);
+            return true;
+        }
+        case Op::ExpectBox: {
+            QStringList open;
+            bool seen = false;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box != nullptr && box->isVisible()) {
+                    const QString text = Escaped(box->text());
+                    open << Quoted(box->windowTitle() + Lit("<TAB>") + text);
+                    seen = seen || (box->windowTitle() == c.title && text == c.text);
+                }
+            }
+            Check(c, seen, Quoted(c.title + Lit("<TAB>") + c.text) + Lit(" open"),
+                  open.isEmpty() ? Lit("no box open") : open.join(Lit(", ")));
+            return true;
+        }
+        case Op::Throw:
+            QCoreApplication::postEvent(thrower_, new ThrowEvent(c.text));
+            return true;
+    }
+    return true;
+}
+
+void Driver::Check(const Command& c, bool ok, const QString& expected, const QString& found) {
+    if (ok) {
+        ++passed_;
+        return;
+    }
+    ++failed_;
+    static const char* const kNames[] = {"expect", "expect-state", "expect-focus", "expect-box"};
+    const int which = c.op == Op::Expect        ? 0
+                      : c.op == Op::ExpectState ? 1
+                      : c.op == Op::ExpectFocus ? 2
+                                                : 3;
+    QString what = Lit(kNames[which]);
+    if (c.op == Op::Expect || c.op == Op::ExpectState) {
+        what += QLatin1Char(' ') + c.name;
+    }
+    Print(Lit("line ") + QString::number(c.line) + Lit(": ") + what + Lit(": expected ") +
+          expected + Lit(", found ") + found);
+}
+
+QWidget* Driver::Control(const QString& name) const {
+    if (window_ == nullptr || name.isEmpty() || name.startsWith(Lit("qt_"))) {
+        return nullptr;
+    }
+    if (name == window_->objectName()) {
+        return window_.get();
+    }
+    return window_->findChild<QWidget*>(name);
+}
+
+QStringList Driver::ControlOrder() const {
+    QStringList names;
+    std::vector<FieldInfo> fields(FieldTable().begin(), FieldTable().end());
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const FieldInfo& a, const FieldInfo& b) { return a.tag < b.tag; });
+    for (const FieldInfo& f : fields) {
+        names << Text(f.name);
+    }
+    std::vector<ui::Placement> pins;
+    for (const ui::Placement& p : ui::WindowLayout()) {
+        if (p.kind == ui::Place::Pin) {
+            pins.push_back(p);
+        }
+    }
+    std::stable_sort(pins.begin(), pins.end(),
+                     [](const ui::Placement& a, const ui::Placement& b) { return a.tag < b.tag; });
+    for (const ui::Placement& p : pins) {
+        if (Control(Text(p.name)) != nullptr) {
+            names << Text(p.name);
+        }
+    }
+    names << Lit("btnNow") << Lit("btnReset");
+    return names;
+}
+
+QString Driver::ControlText(QWidget* w) const {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->isCheckable()) {
+            return button->isChecked() ? Lit("down") : Lit("up");
+        }
+        return button->text();
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        return box->title();
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return edit->text();
+    }
+    // A field shows what its one line edit shows; a popup's edits are not it.
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        if (edit->window() == w->window()) {
+            return edit->text();
+        }
+    }
+    return QString();
+}
+
+QString Driver::ControlLine(const QString& name, QWidget* w) const {
+    if (w == nullptr) {
+        return name + Lit("\t\tmissing");
+    }
+    return name + QLatin1Char('\t') + ControlText(w) + QLatin1Char('\t') +
+           (w->isEnabled() ? Lit("enabled") : Lit("disabled"));
+}
+
+QString Driver::FocusName() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return Lit("none");
+    }
+    if (window_ != nullptr && (focus == window_.get() || window_->isAncestorOf(focus))) {
+        QStringList named = ControlOrder();
+        for (const ui::Placement& p : ui::WindowLayout()) {
+            named << Text(p.name);
+        }
+        for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+            if (w == window_.get()) {
+                return window_->objectName();
+            }
+            if (named.contains(w->objectName())) {
+                return w->objectName();
+            }
+        }
+    }
+    for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QMessageBox*>(w) != nullptr) {
+            return Lit("box");
+        }
+    }
+    const QString name = focus->window()->objectName();
+    return name.isEmpty() ? Lit(focus->window()->metaObject()->className()) : name;
+}
+
+QMessageBox* Driver::OpenBox() const {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        return box;
+    }
+    QMessageBox* last = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+            last = box;
+        }
+    }
+    return last;
+}
+
+bool Driver::BlockedByBox(QWidget* w) const {
+    // A modal box takes all input from the window behind it.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != w->window() && !modal->isAncestorOf(w);
+}
+
+QWidget* Driver::KeyTarget() const {
+    // The order in which the platform picks the receiver of a key.
+    if (QWidget* grabber = QWidget::keyboardGrabber()) {
+        return grabber;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return window_.get();
+}
+
+void Driver::SendKey(const KeyStroke& k) const {
+    const auto key = static_cast<Qt::Key>(k.key);
+    QWidget* target = KeyTarget();
+    if (target == nullptr) {
+        return;
+    }
+    QTest::sendKeyEvent(QTest::Press, target, key, k.text, k.modifiers);
+    // The release goes wherever the focus is by then (after a Tab, the next field).
+    target = KeyTarget();
+    if (target != nullptr) {
+        QTest::sendKeyEvent(QTest::Release, target, key, k.text, k.modifiers);
+    }
+}
+
+}  // namespace veldrum::drive

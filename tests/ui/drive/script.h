@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The scenario language of veldrum-drive: one command a line, parsed before
+// anything runs, so a script with a broken line never half-runs.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "calc/datetime.h"
+#include "calc/locale.h"
+
+namespace veldrum::drive {
+
+enum class Op {
+    Clock,
+    LocaleNamed,
+    LocaleCustom,
+    Start,
+    Focus,
+    Tab,
+    Backtab,
+    Type,
+    Key,
+    Click,
+    DoubleClick,
+    Dismiss,
+    Show,
+    Expect,
+    ExpectState,
+    ExpectFocus,
+    ExpectBox,
+    Throw,
+};
+
+// One key as the keyboard would deliver it.
+struct KeyStroke {
+    int key = 0;  // Qt::Key
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+struct Command {
+    int line = 0;
+    Op op = Op::Show;
+    QString name;  // the control, the Qt locale name
+    QString text;  // typed text, expected text, box title's text, thrown message
+    QString title;
+    bool enabled = true;
+    DateTime clock;
+    Locale locale;
+    KeyStroke key;
+};
+
+struct ParseError {
+    int line = 0;
+    QString message;
+};
+
+// Either every command of the script, or the first line that does not parse.
+struct Script {
+    std::vector<Command> commands;
+    std::optional<ParseError> error;
+};
+
+Script ParseScript(const QString& source);
+
+// What one character typed gives: its key code and its text.
+KeyStroke KeyForCharacter(char32_t c);
+
+}  // namespace veldrum::drive
