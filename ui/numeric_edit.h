@@ -1,3 +1,65 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QAbstractSpinBox>
+#include <memory>
+#include <string>
+
+#include "calc/fields.h"
+#include "calc/numeric_typing.h"
+
+namespace veldrum::ui {
+
+// A spin box showing one core NumericField. The field holds the value as its
+// text; this widget turns keys, steps and pastes into the field's Edit and
+// Step (which set the changed-by-the-user mark) and shows whatever the field
+// then holds. QAbstractSpinBox's own value machinery stays unused, so its
+// validation never rewrites the text.
+//
+// Focus changes caused by a popup or by another window becoming active (a
+// message box, another program) are not entering or leaving the field: they
+// emit nothing, so no calculation runs nested inside one that shows a box.
+class NumericEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+  public:
+    explicit NumericEdit(NumericField& field, QWidget* parent = nullptr);
+
+    NumericField& field() const { return field_; }
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+
+  signals:
+    // Before the selection on entering is made, so a change of decimals in a
+    // connected slot is covered by it.
+    void focusEntered();
+    void focusLeft();
+    void enterPressed();
+
+  protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    NumericEditState State(const std::string& text) const;
+    void Apply(const NumericTyping& typing);
+    void Show(size_t caret);
+    void Refresh();
+    void TextChangedElsewhere(const QString& text);
+    void Paste();
+    void Cut();
+
+    NumericField& field_;
+    // The field may outlive this widget or go first (a window's members die
+    // before its child widgets), so the observer checks this token and the
+    // destructor never touches the field.
+    std::shared_ptr<NumericEdit*> self_;
+    bool showing_ = false;
+};
+
+}  // namespace veldrum::ui

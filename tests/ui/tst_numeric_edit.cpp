@@ -1,0 +1,544 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <memory>
+
+#include "calc/field_table.h"
+#include "calc/fields.h"
+#include "ui/numeric_edit.h"
+
+using veldrum::Locale;
+using veldrum::NumericField;
+using veldrum::ui::NumericEdit;
+
+namespace {
+
+constexpr int kMB = 3;        // grouped, maximum 1,073,741,824
+constexpr int kTB = 5;        // grouped, maximum 1024
+constexpr int kBytes = 1;     // grouped, maximum 1024^5 (shown in exponent form)
+constexpr int kSeconds = 31;  // not grouped
+
+#define NB "\xE2\x80\xAF"  // U+202F: three bytes in UTF-8, one unit in UTF-16
+
+Locale NamedLocale(const QString& name) {
+    Locale locale;
+    if (name == QLatin1String("de")) {
+        locale.decimal = ",";
+        locale.thousands = ".";
+    } else if (name == QLatin1String("fr")) {
+        locale.decimal = ",";
+        locale.thousands = "\xE2\x80\xAF";
+    }
+    return locale;
+}
+
+// "|" marks the caret and "[...]" the selection, in UTF-16 positions.
+struct Marked {
+    QString text;
+    int caret = 0;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+};
+
+Marked Unmark(const QString& marked) {
+    Marked m;
+    bool caretGiven = false;
+    for (QChar c : marked) {
+        if (c == QLatin1Char('|')) {
+            m.caret = static_cast<int>(m.text.size());
+            caretGiven = true;
+        } else if (c == QLatin1Char('[')) {
+            m.selectionStart = static_cast<int>(m.text.size());
+        } else if (c == QLatin1Char(']')) {
+            m.selectionEnd = static_cast<int>(m.text.size());
+            if (!caretGiven) {
+                m.caret = m.selectionEnd;
+            }
+        } else {
+            m.text += c;
+        }
+    }
+    return m;
+}
+
+// Keys as text: "\b" is Backspace, "\x7f" Delete; QTest's own key clicks
+// know only ASCII, so other characters go as plain key events.
+void Type(QWidget* widget, const QString& keys) {
+    for (QChar c : keys) {
+        if (c == QLatin1Char('\b')) {
+            QTest::keyClick(widget, Qt::Key_Backspace);
+        } else if (c == QChar(0x7f)) {
+            QTest::keyClick(widget, Qt::Key_Delete);
+        } else if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+}
+
+enum class Stepper { UpKey, DownKey, WheelUp, WheelDown, UpButton, DownButton };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Stepper)
+
+class NumericEditTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A window with a line edit to come from and the field's widget.
+    void Make(const QString& localeName, int tag, int decimals, double value) {
+        window.reset();
+        locale = NamedLocale(localeName);
+        field = std::make_unique<NumericField>(*veldrum::FindField(tag), locale);
+        field->SetDecimals(decimals);
+        field->Write(value);
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        other = new QLineEdit(window.get());
+        edit = new NumericEdit(*field, window.get());
+        layout->addWidget(other);
+        layout->addWidget(edit);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        other->setFocus(Qt::OtherFocusReason);
+    }
+
+    QLineEdit* Line() const { return edit->findChild<QLineEdit*>(); }
+    QString Text() const { return Line()->text(); }
+
+    void Place(const Marked& m) {
+        if (m.selectionStart >= 0 && m.selectionEnd >= 0) {
+            const int anchor = m.caret == m.selectionEnd ? m.selectionStart : m.selectionEnd;
+            Line()->setSelection(anchor, m.caret - anchor);
+        } else {
+            Line()->setCursorPosition(m.caret);
+        }
+    }
+
+    QString Shown() const {
+        QString out = Text();
+        return out.insert(Line()->cursorPosition(), QLatin1Char('|'));
+    }
+
+    QRect ButtonRect(QStyle::SubControl button) const {
+        QStyleOptionSpinBox option;
+        option.initFrom(edit);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        option.frame = true;
+        return edit->style()->subControlRect(QStyle::CC_SpinBox, &option, button, edit);
+    }
+
+    Locale locale;
+    std::unique_ptr<NumericField> field;
+    std::unique_ptr<QWidget> window;
+    QLineEdit* other = nullptr;
+    NumericEdit* edit = nullptr;
+
+  private slots:
+    void initTestCase() {
+        // The application's look: the classic style and Tahoma at 8 points.
+        if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+            QApplication::setStyle(classic);
+        }
+        if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+        }
+        QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void typing_data() {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("marked");
+        auto row = [](const char* name, const char* localeName, int tag, int decimals, double value,
+                      const char* before, const char* keys, const char* after, bool marked) {
+            QTest::newRow(name) << QString::fromLatin1(localeName) << tag << decimals << value
+                                << QString::fromUtf8(before) << QString::fromUtf8(keys)
+                                << QString::fromUtf8(after) << marked;
+        };
+
+        // clang-format off
+        row("selection replaced by digit", "plain", kMB, 3, 1234, "[1,234.000]", "7", "7|.000", true);
+        row("selection replaced, then more digits", "plain", kMB, 3, 1234, "[1,234.000]", "75", "75|.000", true);
+        row("caret kept behind digit when regrouped", "plain", kMB, 0, 999, "999|", "9", "9,999|", true);
+        row("digit in front of a group", "plain", kMB, 0, 1234, "1|,234", "5", "15|,234", true);
+        row("past the maximum shows the maximum", "plain", kTB, 0, 102, "102|", "5", "1,024|", true);
+        row("fourth decimal rounded away", "plain", kSeconds, 3, 1.234, "1.234|", "5", "1.235|", true);
+        row("second separator moves behind the first", "plain", kSeconds, 3, 12.5, "1|2.500", ".", "12.|500", false);
+        row("separator vanishes at 0 decimals", "plain", kSeconds, 0, 72, "72|", ".", "72|", true);
+        row("letter refused", "plain", kSeconds, 0, 12, "12|", "x", "12|", false);
+        row("blank refused", "plain", kSeconds, 0, 12, "1|2", " ", "1|2", false);
+        row("comma refused in plain", "plain", kMB, 0, 12, "12|", ",", "12|", false);
+        row("backspace over group separator takes the digit", "plain", kMB, 0, 1234, "1,|234", "\b", "|234", true);
+        row("delete over group separator takes the digit", "plain", kMB, 0, 1234, "1|,234", "\x7f", "1|34", true);
+        row("everything deleted reads 0", "plain", kMB, 3, 1234, "[1,234.000]", "\b", "0|.000", true);
+        row("de: dot is the second separator", "de", kMB, 3, 1234.5, "1.234,5|00", ".", "1.234,|500", false);
+        row("de: digit regroups with dots", "de", kMB, 3, 1234.5, "1.23|4,500", "5", "12.35|4,500", true);
+        row("fr: digit regroups with U+202F", "fr", kMB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
+        row("fr: caret behind two U+202F", "fr", kMB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
+        row("fr: backspace over U+202F", "fr", kMB, 0, 1234, "1" NB "|234", "\b", "|234", true);
+        row("fr: typed U+202F refused", "fr", kMB, 0, 12, "12|", NB, "12|", false);
+        // clang-format on
+    }
+
+    void typing() {
+        QFETCH(QString, localeName);
+        QFETCH(int, tag);
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QFETCH(bool, marked);
+        Make(localeName, tag, decimals, value);
+        edit->setFocus(Qt::OtherFocusReason);
+        const Marked start = Unmark(before);
+        QCOMPARE(Text(), start.text);
+        Place(start);
+
+        Type(edit, keys);
+
+        QCOMPARE(Shown(), after);
+        QCOMPARE(QString::fromStdString(field->Text()), Text());
+        QCOMPARE(field->UserChanged(), marked);
+    }
+
+    void stepping_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Stepper>("stepper");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("marked");
+
+        QTest::newRow("Up key") << kSeconds << 5.0 << Stepper::UpKey << "6.000" << true;
+        QTest::newRow("Down key") << kSeconds << 5.0 << Stepper::DownKey << "4.000" << true;
+        QTest::newRow("wheel up") << kSeconds << 5.5 << Stepper::WheelUp << "6.500" << true;
+        QTest::newRow("wheel down") << kSeconds << 5.5 << Stepper::WheelDown << "4.500" << true;
+        QTest::newRow("up button") << kSeconds << 5.0 << Stepper::UpButton << "6.000" << true;
+        QTest::newRow("down button") << kSeconds << 5.0 << Stepper::DownButton << "4.000" << true;
+        QTest::newRow("Down key at 0 does nothing")
+            << kSeconds << 0.0 << Stepper::DownKey << "0.000" << false;
+        QTest::newRow("wheel down at 0 does nothing")
+            << kSeconds << 0.0 << Stepper::WheelDown << "0.000" << false;
+        QTest::newRow("down button at 0 does nothing")
+            << kSeconds << 0.0 << Stepper::DownButton << "0.000" << false;
+        QTest::newRow("Up key at the maximum does nothing")
+            << kTB << 1024.0 << Stepper::UpKey << "1,024.000" << false;
+        QTest::newRow("up button at the maximum does nothing")
+            << kTB << 1024.0 << Stepper::UpButton << "1,024.000" << false;
+        QTest::newRow("maximum in exponent form counts as the maximum")
+            << kBytes << 1125899906842624.0 << Stepper::UpKey << "1.12589990684262E015" << false;
+        QTest::newRow("Down key below 1 stops at 0")
+            << kSeconds << 0.5 << Stepper::DownKey << "0.000" << true;
+        QTest::newRow("Up key near the maximum stops at it")
+            << kTB << 1023.5 << Stepper::UpKey << "1,024.000" << true;
+    }
+
+    void stepping() {
+        QFETCH(int, tag);
+        QFETCH(double, value);
+        QFETCH(Stepper, stepper);
+        QFETCH(QString, after);
+        QFETCH(bool, marked);
+        Make(QStringLiteral("plain"), tag, 3, value);
+        edit->setFocus(Qt::OtherFocusReason);
+
+        const QPoint inside = edit->rect().center();
+        switch (stepper) {
+            case Stepper::UpKey:
+                QTest::keyClick(edit, Qt::Key_Up);
+                break;
+            case Stepper::DownKey:
+                QTest::keyClick(edit, Qt::Key_Down);
+                break;
+            case Stepper::WheelUp:
+            case Stepper::WheelDown: {
+                const int delta = stepper == Stepper::WheelUp ? 120 : -120;
+                QWheelEvent wheel(inside, edit->mapToGlobal(inside), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(edit, &wheel);
+                break;
+            }
+            case Stepper::UpButton:
+                QTest::mouseClick(edit, Qt::LeftButton, {},
+                                  ButtonRect(QStyle::SC_SpinBoxUp).center());
+                break;
+            case Stepper::DownButton:
+                QTest::mouseClick(edit, Qt::LeftButton, {},
+                                  ButtonRect(QStyle::SC_SpinBoxDown).center());
+                break;
+        }
+
+        QCOMPARE(Text(), after);
+        QCOMPARE(QString::fromStdString(field->Text()), after);
+        QCOMPARE(field->UserChanged(), marked);
+    }
+
+    // A calculation writes the field: the widget follows, the mark stays clear.
+    void writeRefreshesWithoutMark() {
+        Make(QStringLiteral("plain"), kMB, 3, 999.0);
+        edit->setFocus(Qt::OtherFocusReason);
+        Line()->setCursorPosition(3);  // 999|.000
+        Type(edit, QStringLiteral("1"));
+        QCOMPARE(Shown(), QStringLiteral("9,991|.000"));
+        QVERIFY(field->UserChanged());
+
+        field->Write(1234567.0);
+        QCOMPARE(Text(), QStringLiteral("1,234,567.000"));
+        QCOMPARE(Shown(), QStringLiteral("1,234,567|.000"));
+        QVERIFY(!field->UserChanged());
+
+        field->SetDecimals(0);
+        QCOMPARE(Shown(), QStringLiteral("1,234,567|"));
+    }
+
+    void enabledFollowsField() {
+        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        field->SetEnabled(false);
+        QVERIFY(!edit->isEnabled());
+        field->SetEnabled(true);
+        QVERIFY(edit->isEnabled());
+    }
+
+    void focusReasons_data() {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<bool>("emits");
+        QTest::addColumn<bool>("selectsAll");
+
+        QTest::newRow("Tab") << Qt::TabFocusReason << true << true;
+        QTest::newRow("Backtab") << Qt::BacktabFocusReason << true << true;
+        QTest::newRow("shortcut") << Qt::ShortcutFocusReason << true << true;
+        QTest::newRow("other") << Qt::OtherFocusReason << true << true;
+        QTest::newRow("mouse") << Qt::MouseFocusReason << true << false;
+        QTest::newRow("popup") << Qt::PopupFocusReason << false << false;
+        QTest::newRow("window activation") << Qt::ActiveWindowFocusReason << false << false;
+    }
+
+    void focusReasons() {
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(bool, emits);
+        QFETCH(bool, selectsAll);
+        Make(QStringLiteral("plain"), kMB, 3, 1234.0);
+        QSignalSpy entered(edit, &NumericEdit::focusEntered);
+        QSignalSpy left(edit, &NumericEdit::focusLeft);
+
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(edit, &in);
+        QCOMPARE(entered.count(), emits ? 1 : 0);
+        QCOMPARE(Line()->selectedText(), selectsAll ? Text() : QString());
+
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(edit, &out);
+        QCOMPARE(left.count(), emits ? 1 : 0);
+        QCOMPARE(Text(), QStringLiteral("1,234.000"));
+    }
+
+    // The window switches to 3 decimals in a slot; the selection covers the result.
+    void tabInSelectsAfterDecimalSwitch() {
+        Make(QStringLiteral("plain"), kMB, 0, 5.0);
+        connect(edit, &NumericEdit::focusEntered, this, [this] { field->SetDecimals(3); });
+        QCOMPARE(Text(), QStringLiteral("5"));
+        QVERIFY(other->hasFocus());
+
+        QTest::keyClick(other, Qt::Key_Tab);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(Text(), QStringLiteral("5.000"));
+        QCOMPARE(Line()->selectedText(), QStringLiteral("5.000"));
+
+        Type(edit, QStringLiteral("7"));
+        QCOMPARE(Shown(), QStringLiteral("7|.000"));
+    }
+
+    void mouseClickInDoesNotSelect() {
+        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        QSignalSpy entered(edit, &NumericEdit::focusEntered);
+        QVERIFY(other->hasFocus());
+
+        QTest::mouseClick(Line(), Qt::LeftButton, {}, QPoint(3, Line()->height() / 2));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(entered.count(), 1);
+        QVERIFY(!Line()->hasSelectedText());
+        QCOMPARE(Line()->cursorPosition(), 0);
+    }
+
+    void focusLeftOnTabAway() {
+        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        edit->setFocus(Qt::TabFocusReason);
+        QSignalSpy left(edit, &NumericEdit::focusLeft);
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(left.count(), 1);
+    }
+
+    void enter_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("emitted");
+
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << true;
+        QTest::newRow("keypad Enter")
+            << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("Shift+Return")
+            << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Return")
+            << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << false;
+    }
+
+    void enter() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, emitted);
+        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        edit->setFocus(Qt::OtherFocusReason);
+        QSignalSpy pressed(edit, &NumericEdit::enterPressed);
+        QTest::keyPress(edit, key, modifiers);
+        QCOMPARE(pressed.count(), emitted ? 1 : 0);
+        QTest::keyRelease(edit, key, modifiers);
+        QCOMPARE(pressed.count(), emitted ? 1 : 0);
+        QCOMPARE(Text(), QStringLiteral("1.000"));
+        QVERIFY(!field->UserChanged());
+    }
+
+    void paste_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("marked");
+        auto row = [](const char* name, const char* clipboard, const char* after, bool marked) {
+            QTest::newRow(name) << QString::fromUtf8(clipboard) << QString::fromUtf8(after)
+                                << marked;
+        };
+
+        row("number", "1234.5", "1,234.5|00", true);
+        row("field's own text", "1,234.500", "1,234.500|", true);
+        row("past the maximum", "9999999999", "1,073,741,824|.000", true);
+        row("with letters refused", "12 apples", "|0.000", false);
+    }
+
+    void paste() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        QFETCH(bool, marked);
+        Make(QStringLiteral("plain"), kMB, 3, 0.0);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Shown(), after);
+        QCOMPARE(field->UserChanged(), marked);
+    }
+
+    // The line edit's own menu edits it directly; the field still rules the text.
+    void editThroughTheLineEditItself() {
+        Make(QStringLiteral("plain"), kTB, 3, 1.0);
+        Line()->selectAll();
+        Line()->insert(QStringLiteral("99999"));
+        QCOMPARE(Text(), QStringLiteral("1,024.000"));
+        QCOMPARE(QString::fromStdString(field->Text()), Text());
+        QVERIFY(field->UserChanged());
+    }
+
+    void spinBoxMachineryKeepsText() {
+        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        QString junk = QStringLiteral("abc");
+        int pos = 0;
+        QCOMPARE(edit->validate(junk, pos), QValidator::Acceptable);
+        QCOMPARE(junk, QStringLiteral("abc"));
+        edit->setFocus(Qt::TabFocusReason);
+        edit->interpretText();
+        QTest::keyClick(edit, Qt::Key_Return);
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Text(), QStringLiteral("1,234.500"));
+        QVERIFY(!field->UserChanged());
+    }
+
+    // The window's fields die before its child widgets, or the other way round.
+    void fieldOutlivesWidget() {
+        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        delete edit;
+        edit = nullptr;
+        field->Write(7.0);
+        QCOMPARE(QString::fromStdString(field->Text()), QStringLiteral("7.000"));
+    }
+
+    void heldButtonTimings() {
+        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        QCOMPARE(
+            edit->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, edit),
+            400);
+        QCOMPARE(edit->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, edit),
+                 100);
+        // Over the application's style, not the desktop's default.
+        const auto* proxy = qobject_cast<QProxyStyle*>(edit->style());
+        QVERIFY(proxy != nullptr);
+        QCOMPARE(proxy->baseStyle()->name(), QApplication::style()->name());
+    }
+
+    // At the window's sizes the text fits the height and stays left of the buttons.
+    void look_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("value");
+        QTest::newRow("size field, 130 wide, its maximum") << kMB << 130 << 1073741824.0;
+        QTest::newRow("time field, 89 wide, a day") << kSeconds << 89 << 86400.0;
+    }
+
+    void look() {
+        QFETCH(int, tag);
+        QFETCH(int, width);
+        QFETCH(double, value);
+        locale = Locale{};
+        field = std::make_unique<NumericField>(*veldrum::FindField(tag), locale);
+        field->Write(value);
+        window = std::make_unique<QWidget>();
+        window->resize(width + 20, 41);
+        edit = new NumericEdit(*field, window.get());
+        edit->setGeometry(10, 10, width, 21);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        const QFontMetrics metrics(edit->font());
+        QVERIFY2(Line()->height() >= metrics.height(),
+                 qPrintable(QStringLiteral("edit %1 px, font %2 px")
+                                .arg(Line()->height())
+                                .arg(metrics.height())));
+        QVERIFY(Line()->geometry().right() < ButtonRect(QStyle::SC_SpinBoxUp).left());
+        // QLineEdit keeps 2 px clear on either side of its text.
+        QVERIFY2(metrics.horizontalAdvance(Text()) <= Line()->contentsRect().width() - 4,
+                 qPrintable(QStringLiteral("text %1 px, edit %2 px")
+                                .arg(metrics.horizontalAdvance(Text()))
+                                .arg(Line()->width())));
+        const QString file =
+            QDir::temp().filePath(QStringLiteral("numeric_edit_%1.png").arg(width));
+        QVERIFY(edit->grab().save(file));
+        qInfo("%s: %s in %s", qPrintable(file), qPrintable(Text()),
+              qPrintable(QFontInfo(edit->font()).family()));
+    }
+};
+
+QTEST_MAIN(NumericEditTest)
+#include "tst_numeric_edit.moc"
