@@ -14,7 +14,13 @@ namespace veldrum::ui {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kTitle));
     setApplicationDisplayName(QString::fromLatin1(kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/veldrum.svg")));
+    setDesktopFileName(QStringLiteral("io.github.veldrum.Veldrum"));
+    // The small sizes are drawn to the pixel; scaling the vector drawing blurs them.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/veldrum-%1.png").arg(size), QSize(size, size));
+    }
+    setWindowIcon(icon);
     // The window is laid out to the pixel for the classic look: captions inside
     // the group box frames and small arrow buttons. Other styles draw the
     // captions above the frames, over the fields' rows.

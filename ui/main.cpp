@@ -37,6 +37,22 @@ bool HoldsFocus(const QWidget* widget) {
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
+// Up and down, with the lighter glyph when disabled and the pushed-in one
+// while the mouse holds an up pin.
+QIcon PinIcon() {
+    QIcon icon;
+    auto add = [&](const char* file, QIcon::Mode mode, QIcon::State state) {
+        icon.addFile(QStringLiteral(":/") + QLatin1String(file), QSize(), mode, state);
+    };
+    add("pin-up.svg", QIcon::Normal, QIcon::Off);
+    add("pin-disabled.svg", QIcon::Disabled, QIcon::Off);
+    add("pin-disabled.svg", QIcon::Disabled, QIcon::On);
+    add("pin-clicked.svg", QIcon::Active, QIcon::Off);
+    add("pin-down.svg", QIcon::Normal, QIcon::On);
+    add("pin-down.svg", QIcon::Active, QIcon::On);
+    return icon;
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(const Locale& locale, Clock clock, QWidget* parent)
@@ -48,7 +64,6 @@ TfrmMain::TfrmMain(const Locale& locale, Clock clock, QWidget* parent)
       clock_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/veldrum.svg")));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
@@ -99,7 +114,7 @@ void TfrmMain::Build() {
                 pin->setCheckable(true);
                 pin->setFocusPolicy(Qt::NoFocus);
                 pin->setAutoRaise(true);
-                pin->setIcon(QIcon(QStringLiteral(":/pin.svg")));
+                pin->setIcon(PinIcon());
                 pin->setProperty("tag", p.tag);
                 pin->setAccessibleName(PinAccessibleName(p.tag));
                 pin->setToolTip(PinToolTip(p.tag));
@@ -110,6 +125,7 @@ void TfrmMain::Build() {
             }
             case Place::Button: {
                 auto* button = new QPushButton(Text(p.caption), parent);
+                button->setAutoDefault(true);  // Enter presses the focused button
                 if (p.name == "btnNow") {
                     btnNow_ = button;
                     connect(button, &QPushButton::clicked, this, &TfrmMain::btnNowClick);

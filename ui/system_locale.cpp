@@ -32,7 +32,9 @@ Locale FromQLocale(const QLocale& locale) {
     // Times are always 24-hour "HH:mm:ss"; a locale whose short format shows no
     // usable separator (none, a space, or a non-ASCII sign) gets ':'.
     const QString timeSeparator = SeparatorIn(locale.timeFormat(QLocale::ShortFormat));
-    out.time = IsAsciiPunctuation(timeSeparator) ? timeSeparator.toStdString() : ":";
+    if (IsAsciiPunctuation(timeSeparator)) {
+        out.time = timeSeparator.toStdString();
+    }
 
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     const qsizetype d = format.indexOf(QLatin1Char('d'));
@@ -44,7 +46,7 @@ Locale FromQLocale(const QLocale& locale) {
         // A month in words (the C locale's "d MMM yyyy") or an odd separator:
         // the unambiguous ISO order, 2024-05-06.
         out.order = DateOrder::YMD;
-        out.date = "-";
+        out.date = std::string(1, '-');
         out.fourDigitYear = true;
         return out;
     }
