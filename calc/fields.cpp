@@ -56,9 +56,10 @@ void NumericField::Write(long double value) {
 
 void NumericField::SetDecimals(int decimals) {
     if (decimals != decimals_) {
-        const long double value = Value();
+        // The text is always within the limits, so re-clamping changes nothing.
+        const int from = decimals_;
         decimals_ = decimals;
-        Show(value);
+        SetText(ChangeDecimals(Text(), from, decimals, Info().thousands, FieldLocale()));
     }
 }
 

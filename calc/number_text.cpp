@@ -138,6 +138,20 @@ std::string FormatNumber(long double value, int decimals, bool thousands, const 
     return out;
 }
 
+std::string ChangeDecimals(const std::string& text, int from, int to, bool thousands,
+                           const Locale& locale) {
+    if (text.find('E') == std::string::npos) {
+        if (from == 0 && to > 0) {
+            return text + locale.decimal + std::string(to, '0');
+        }
+        const std::string zeros = locale.decimal + std::string(from > 0 ? from : 0, '0');
+        if (from > 0 && to == 0 && text.ends_with(zeros)) {
+            return text.substr(0, text.size() - zeros.size());
+        }
+    }
+    return FormatNumber(ParseNumber(text, locale), to, thousands, locale);
+}
+
 std::optional<long double> TryParseNumber(std::string_view text, const Locale& locale) {
     std::string s(text);
     if (!locale.thousands.empty() && locale.thousands != locale.decimal) {

@@ -17,6 +17,13 @@ namespace veldrum {
 // shown position, rounding half up. No clamping happens here.
 std::string FormatNumber(long double value, int decimals, bool thousands, const Locale& locale);
 
+// The text that FormatNumber gives for the value of `text` (which it wrote
+// with `from` decimals) shown with `to` decimals instead. Adding or removing
+// zero decimals is done on the text itself, which is what makes changing the
+// precision of every field cheap.
+std::string ChangeDecimals(const std::string& text, int from, int to, bool thousands,
+                           const Locale& locale);
+
 // Optional sign, digits, the locale's decimal separator, optional exponent,
 // after the thousands separators are removed (kept when the locale uses the
 // same character for both). Nothing for text that is not such a number.
