@@ -1,2 +1,442 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// First, before Qt's headers define `slots` as a keyword: DateLayout has a
+// member of that name.
+#include "calc/date_text.h"
+
+#include "date_edit.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+#include "field_keys.h"
+
+namespace veldrum::ui {
+
+namespace {
+
+QDate ToQDate(DateTime value) {
+    const std::chrono::year_month_day d = CivilDate(value);
+    return QDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                 static_cast<int>(static_cast<unsigned>(d.day())));
+}
+
+DateTime FromQDate(QDate date) {
+    return FromCivilDate(std::chrono::year_month_day{
+        std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
+        std::chrono::day{static_cast<unsigned>(date.day())}});
+}
+
+bool EndsCalendar(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            return true;
+        default:
+            return TypesText(e) || e->matches(QKeySequence::Paste);
+    }
+}
+
+}  // namespace
+
+// The drop-down: a popup so that a click outside closes it, holding no focus
+// widget so that the application's focus stays on the edit. Qt hands a popup
+// the keys; it passes them to the edit, which steers the calendar.
+class CalendarPopup : public QFrame {
+  public:
+    explicit CalendarPopup(DateEdit* edit) : QFrame(edit, Qt::Popup), edit_(edit) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFrameShape(QFrame::Box);
+        setFont(edit->font());
+        calendar_ = new QCalendarWidget(this);
+        const QLocale system = QLocale::system();
+        calendar_->setLocale(system);
+        calendar_->setFirstDayOfWeek(system.firstDayOfWeek());
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The dates a date field can show.
+        calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        calendar_->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* w : calendar_->findChildren<QWidget*>()) {
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        // A click beside the days reaches the calendar itself, which would
+        // then take the focus.
+        calendar_->installEventFilter(this);
+        // Enter in the year editor ends the year's editing; the editor lets the
+        // key go on, and here it must not take the day as well.
+        yearEditor_ = calendar_->findChild<QAbstractSpinBox*>();
+        if (yearEditor_ != nullptr) {
+            yearEditor_->installEventFilter(this);
+        }
+        // Turning the page with the mouse takes the highlighted day along, so
+        // that Enter takes a day that is in view.
+        connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+            const QDate day = calendar_->selectedDate();
+            if (day.year() != year || day.month() != month) {
+                const QDate first(year, month, 1);
+                calendar_->setSelectedDate(
+                    first.addDays(std::min(day.day(), first.daysInMonth()) - 1));
+            }
+        });
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(calendar_);
+    }
+
+    QCalendarWidget* calendar() const { return calendar_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == yearEditor_ && e->type() == QEvent::KeyPress) {
+            yearEnter_ = IsEnterKey(static_cast<QKeyEvent*>(e)->key()) ? e : nullptr;
+        }
+        if (watched == yearEditor_ && e->type() == QEvent::Hide && yearEditor_->hasFocus()) {
+            // Qt would leave the focus on the hidden editor, the popup having
+            // nothing else to focus; it goes back to the edit.
+            yearEditor_->clearFocus();
+            edit_->setFocus(Qt::PopupFocusReason);
+        }
+        if (watched == calendar_ &&
+            (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+            e->accept();
+            return true;
+        }
+        return QFrame::eventFilter(watched, e);
+    }
+
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            const bool fromYearEditor = e == yearEnter_;
+            yearEnter_ = nullptr;
+            if (!fromYearEditor) {
+                QCoreApplication::sendEvent(edit_, e);
+            }
+            return true;
+        }
+        return QFrame::event(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        // A click on the drop-down button only closes; replayed, it would
+        // open the calendar again at once.
+        const QToolButton* button = edit_->dropDownButton();
+        const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!rect().contains(e->position().toPoint()) &&
+            buttonRect.contains(e->globalPosition().toPoint())) {
+            setAttribute(Qt::WA_NoMouseReplay);
+        }
+        QFrame::mousePressEvent(e);
+    }
+
+  private:
+    DateEdit* edit_;
+    QCalendarWidget* calendar_;
+    QAbstractSpinBox* yearEditor_ = nullptr;
+    const QEvent* yearEnter_ = nullptr;  // the Enter the year editor passed on
+};
+
+DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* parent)
+    : QLineEdit(parent), field_(field), today_(std::move(today)), button_(new QToolButton(this)) {
+    setDragEnabled(false);
+    setValidator(
+        new FieldTextGuard([this] { return QString::fromStdString(field_.Text()); }, this));
+    button_->setArrowType(Qt::DownArrow);
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setCursor(Qt::ArrowCursor);
+    connect(button_, &QToolButton::pressed, this, [this] {
+        if (isCalendarOpen()) {
+            closeCalendar();
+            return;
+        }
+        if (!hasFocus()) {
+            setFocus(Qt::MouseFocusReason);
+        }
+        openCalendar();
+    });
+    // The field may outlive the widget; a late change must not reach it.
+    QPointer<DateEdit> self(this);
+    field_.SetObserver([self] {
+        if (self) {
+            self->Refresh();
+        }
+    });
+    Refresh();
+}
+
+void DateEdit::Refresh() {
+    setEnabled(field_.Enabled());
+    if (!field_.Enabled()) {
+        closeCalendar();
+    }
+    const QString shown = QString::fromStdString(field_.Text());
+    if (text() != shown) {
+        const CaretState caret = CaretState::Of(this);
+        setText(shown);
+        caret.Restore(this);
+    }
+}
+
+void DateEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int h = height() - 2 * frame;
+    const int w = std::max(h - 2, 13);
+    button_->setGeometry(width() - frame - w, frame, w, h);
+    setTextMargins(0, 0, w, 0);
+}
+
+bool DateEdit::isCalendarOpen() const {
+    return popup_ != nullptr && popup_->isVisible();
+}
+
+QCalendarWidget* DateEdit::calendar() const {
+    return isCalendarOpen() ? popup_->calendar() : nullptr;
+}
+
+void DateEdit::openCalendar() {
+    if (isCalendarOpen() || !isEnabled() || isReadOnly()) {
+        return;
+    }
+    auto* popup = new CalendarPopup(this);
+    popup_ = popup;
+    QCalendarWidget* cal = popup->calendar();
+    const DateTime read = field_.Read(Today());
+    cal->setSelectedDate(ToQDate(read != DateTime{} ? read : Today()));
+    connect(cal, &QCalendarWidget::clicked, this, &DateEdit::TakeDay);
+    // Enter in the calendar's own view, where the focus is after the year
+    // was edited with the keyboard.
+    connect(cal, &QCalendarWidget::activated, this, [this](QDate day) {
+        TakeDay(day);
+        enterDown_ = true;
+    });
+
+    popup->adjustSize();
+    const QSize size = popup->sizeHint();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        if (at.y() + size.height() > area.bottom() &&
+            mapToGlobal(QPoint(0, 0)).y() > size.height()) {
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+        }
+        at.setX(
+            std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+    }
+    popup->move(at);
+    popup->show();
+}
+
+void DateEdit::closeCalendar() {
+    if (popup_) {
+        popup_->close();
+    }
+}
+
+void DateEdit::TakeDay(QDate date) {
+    const std::string shown = FormatDate(FromQDate(date), field_.FieldLocale());
+    closeCalendar();
+    if (!shown.empty() && shown != field_.Text()) {
+        field_.Edit(shown);
+    }
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+bool DateEdit::CalendarKey(const QKeyEvent* event) {
+    QCalendarWidget* cal = calendar();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const QDate day = cal->selectedDate();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            cal->setSelectedDate(day.addDays(-1));
+            return true;
+        case Qt::Key_Right:
+            cal->setSelectedDate(day.addDays(1));
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (alt) {
+                closeCalendar();
+            } else {
+                cal->setSelectedDate(day.addDays(event->key() == Qt::Key_Up ? -7 : 7));
+            }
+            return true;
+        case Qt::Key_PageUp:
+            cal->setSelectedDate(day.addMonths(-1));
+            return true;
+        case Qt::Key_PageDown:
+            cal->setSelectedDate(day.addMonths(1));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            TakeDay(day);
+            enterDown_ = true;
+            return true;
+        case Qt::Key_Escape:
+            closeCalendar();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DateEdit::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isCalendarOpen()) {
+        if (CalendarKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        // A key that edits or leaves the field closes the calendar and does
+        // what it does without it; the rest (a modifier alone...) waits.
+        if (!EndsCalendar(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        closeCalendar();
+    }
+    return QLineEdit::event(event);
+}
+
+void DateEdit::Apply(const DateTyping& result) {
+    if (result.refused) {
+        QApplication::beep();
+        return;
+    }
+    if (result.changed) {
+        field_.Edit(result.text);
+    }
+    setCursorPosition(Utf16Pos(text(), result.caret));
+}
+
+void DateEdit::Type(const QString& typed) {
+    for (const std::string& c : Characters(typed)) {
+        int start = cursorPosition();
+        int end = start;
+        if (hasSelectedText()) {
+            start = selectionStart();
+            end = start + static_cast<int>(selectedText().size());
+        }
+        const DateTyping result =
+            TypeDate(field_.Text(), CharIndex(text(), start), CharIndex(text(), end), c,
+                     field_.FieldLocale(), Today());
+        Apply(result);
+        if (result.refused) {
+            return;
+        }
+    }
+}
+
+void DateEdit::Press(DateKey key) {
+    int start = cursorPosition();
+    int end = start;
+    if (hasSelectedText()) {
+        start = selectionStart();
+        end = start + static_cast<int>(selectedText().size());
+    }
+    Apply(PressDateKey(field_.Text(), CharIndex(text(), start), CharIndex(text(), end), key,
+                       field_.FieldLocale(), Today()));
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (key == Qt::Key_Down && (mods & Qt::AltModifier)) {
+        openCalendar();
+        event->accept();
+        return;
+    }
+    if (IsEnterKey(key)) {
+        enterDown_ = true;  // reported on release
+        event->accept();
+        return;
+    }
+    if ((mods & Qt::KeypadModifier) && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+        Press(key == Qt::Key_Plus ? DateKey::NextDay : DateKey::PreviousDay);
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        Press(key == Qt::Key_Backspace ? DateKey::Backspace : DateKey::Delete);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Type(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (MovesCaretOnly(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (TypesText(event)) {
+        Type(event->text());
+        event->accept();
+        return;
+    }
+    // Other editing shortcuts (cut, undo...) would bypass the field.
+    if (mods & Qt::ControlModifier) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void DateEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (IsEnterKey(event->key())) {
+        event->accept();
+        // Only the release of a press this field had: not that of the Enter
+        // that ended the calendar's year editor, nor one pressed elsewhere.
+        if (!event->isAutoRepeat() && enterDown_) {
+            enterDown_ = false;
+            emit enterPressed();
+        }
+        return;
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+// The calendar's year editor takes the focus while it is used; that is still
+// the field's own popup.
+bool DateEdit::FocusInCalendar() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return popup_ != nullptr && focus != nullptr && popup_->isAncestorOf(focus);
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (!StaysInField(reason)) {
+        emit focusEntered();
+    }
+    QLineEdit::focusInEvent(event);
+    if (SelectsOnEntry(reason)) {
+        selectAll();
+    }
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* event) {
+    const bool leaving = !StaysInField(event->reason()) && !FocusInCalendar();
+    if (leaving) {
+        enterDown_ = false;
+    }
+    if (leaving) {
+        closeCalendar();
+    }
+    QLineEdit::focusOutEvent(event);
+    if (leaving) {
+        emit focusLeft();
+    }
+}
+
+}  // namespace veldrum::ui

@@ -1,3 +1,72 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+
+#include "calc/date_typing.h"
+#include "calc/fields.h"
+
+class QCalendarWidget;
+class QToolButton;
+
+namespace veldrum::ui {
+
+class CalendarPopup;
+
+// A date field on screen: fixed separators, digits typed over in place, numpad
+// plus and minus for the next and previous day, "T" for today, and a drop-down
+// calendar (the button or Alt+Down). The calendar never takes the focus: the
+// keys stay with the edit, which steers the calendar while it is open. The text
+// is the core field's; every change of the user goes through DateField::Edit.
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    DateEdit(veldrum::DateField& field, std::function<veldrum::DateTime()> today,
+             QWidget* parent = nullptr);
+
+    veldrum::DateField& field() const { return field_; }
+
+    void openCalendar();
+    void closeCalendar();
+    bool isCalendarOpen() const;
+    // The open calendar, or nullptr.
+    QCalendarWidget* calendar() const;
+    QToolButton* dropDownButton() const { return button_; }
+
+  signals:
+    void focusEntered();
+    void focusLeft();
+    // On the release of Enter, whatever the modifiers; with the calendar open
+    // the press has already taken its day.
+    void enterPressed();
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void Refresh();
+    void Type(const QString& typed);
+    void Press(veldrum::DateKey key);
+    void Apply(const veldrum::DateTyping& result);
+    bool CalendarKey(const QKeyEvent* event);
+    void TakeDay(QDate date);
+    bool FocusInCalendar() const;
+    veldrum::DateTime Today() const { return today_(); }
+
+    veldrum::DateField& field_;
+    std::function<veldrum::DateTime()> today_;
+    QToolButton* button_;
+    QPointer<CalendarPopup> popup_;
+    bool enterDown_ = false;
+};
+
+}  // namespace veldrum::ui

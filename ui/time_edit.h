@@ -1,3 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QAbstractSpinBox>
+
+#include "calc/fields.h"
+#include "calc/time_typing.h"
+
+namespace veldrum::ui {
+
+// A time field on screen: "HH:mm:ss" typed over in place, the unit under the
+// caret stepped by Up/Down, the wheel and the spin buttons. The text is the
+// core field's; every change of the user goes through TimeField::Edit.
+class TimeEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+  public:
+    explicit TimeEdit(veldrum::TimeField& field, QWidget* parent = nullptr);
+
+    veldrum::TimeField& field() const { return field_; }
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+  signals:
+    void focusEntered();
+    void focusLeft();
+    // On the release of Enter, whatever the modifiers.
+    void enterPressed();
+
+  protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void Refresh();
+    void Type(const QString& typed);
+    void Apply(const veldrum::TimeTyping& result, bool moveCaret);
+
+    veldrum::TimeField& field_;
+    bool enterDown_ = false;
+};
+
+}  // namespace veldrum::ui
