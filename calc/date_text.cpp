@@ -85,7 +85,7 @@ DateTime ReadFixed(std::string_view text, const Locale& locale, DateTime today) 
     const auto chars = CodePoints(text);
     const DateLayout layout = LayoutOf(locale);
     std::optional<int> parts[3];
-    for (const auto& slot : layout.slots) {
+    for (const auto& slot : layout.parts) {
         std::string piece;
         for (int i = slot.start; i < slot.start + slot.length && i < static_cast<int>(chars.size());
              ++i) {
@@ -140,12 +140,12 @@ DateTime ReadSeparated(std::string_view text, const Locale& locale, DateTime tod
 }  // namespace
 
 const DateLayout::Slot& DateLayout::Of(DatePart part) const {
-    for (const auto& slot : slots) {
+    for (const auto& slot : parts) {
         if (slot.part == part) {
             return slot;
         }
     }
-    return slots[0];
+    return parts[0];
 }
 
 DateLayout LayoutOf(const Locale& locale) {
@@ -154,7 +154,7 @@ DateLayout LayoutOf(const Locale& locale) {
     const DatePart* order = OrderOf(locale.order);
     for (int i = 0; i < 3; ++i) {
         const int width = Width(order[i], locale);
-        layout.slots[i] = {order[i], at, width};
+        layout.parts[i] = {order[i], at, width};
         at += width + (i < 2 ? 1 : 0);
     }
     layout.length = at;
@@ -168,7 +168,7 @@ std::string BlankDate(const Locale& locale) {
         if (i > 0) {
             out += locale.date;
         }
-        out.append(layout.slots[i].length, ' ');
+        out.append(layout.parts[i].length, ' ');
     }
     return out;
 }
@@ -188,8 +188,8 @@ std::string FormatDate(DateTime value, const Locale& locale) {
         if (i > 0) {
             out += locale.date;
         }
-        std::string digits = std::to_string(values[static_cast<int>(layout.slots[i].part)]);
-        out.append(layout.slots[i].length - digits.size(), '0');
+        std::string digits = std::to_string(values[static_cast<int>(layout.parts[i].part)]);
+        out.append(layout.parts[i].length - digits.size(), '0');
         out += digits;
     }
     return out;

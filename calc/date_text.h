@@ -21,7 +21,7 @@ struct DateLayout {
         int start;
         int length;
     };
-    Slot slots[3];
+    Slot parts[3];
     int length;  // characters in the whole text
 
     const Slot& Of(DatePart part) const;

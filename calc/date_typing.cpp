@@ -36,19 +36,19 @@ class Cells {
 
     int Length() const { return layout_.length; }
     bool IsSeparator(int i) const {
-        return i == layout_.slots[0].length ||
-               i == layout_.slots[1].start + layout_.slots[1].length;
+        return i == layout_.parts[0].length ||
+               i == layout_.parts[1].start + layout_.parts[1].length;
     }
     // The part holding the position (a caret just behind a part belongs to it).
     int PartAt(int caret) const {
         for (int i = 0; i < 2; ++i) {
-            if (caret <= layout_.slots[i].start + layout_.slots[i].length) {
+            if (caret <= layout_.parts[i].start + layout_.parts[i].length) {
                 return i;
             }
         }
         return 2;
     }
-    int StartOf(int part) const { return layout_.slots[part].start; }
+    int StartOf(int part) const { return layout_.parts[part].start; }
 
     void Set(int i, std::string c) { cells_[i] = std::move(c); }
     void Blank(int from, int to) {

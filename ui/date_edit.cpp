@@ -1,9 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// First, before Qt's headers define `slots` as a keyword: DateLayout has a
-// member of that name.
-#include "calc/date_text.h"
-
 #include "date_edit.h"
 
 #include <QAbstractSpinBox>
@@ -19,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "calc/date_text.h"
 #include "field_keys.h"
 
 namespace veldrum::ui {
