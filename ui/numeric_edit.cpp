@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "field_keys.h"
+
 namespace veldrum::ui {
 namespace {
 
@@ -53,10 +55,6 @@ QStyle* SharedRepeatStyle() {
         style->setParent(qApp);
     }
     return style;
-}
-
-bool PassingFocus(Qt::FocusReason reason) {
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
 }  // namespace
@@ -268,18 +266,18 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
 
 void NumericEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (!PassingFocus(reason)) {
+    if (!StaysInField(reason)) {
         emit focusEntered();
     }
     QAbstractSpinBox::focusInEvent(event);
-    if (!PassingFocus(reason) && reason != Qt::MouseFocusReason) {
+    if (SelectsOnEntry(reason)) {
         selectAll();
     }
 }
 
 void NumericEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
-    if (!PassingFocus(event->reason())) {
+    if (!StaysInField(event->reason())) {
         emit focusLeft();
     }
 }
