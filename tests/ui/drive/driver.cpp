@@ -106,33 +106,65 @@ bool Driver::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QMessageBox*>(watched)) {
         if (event->type() == QEvent::Show) {
             boxesSinceShow_.push_back({box->windowTitle(), box->text()});
+            // exec() shows the box, then runs its loop one level deeper.
+            boxLoopLevels_[box] = LoopLevel() + 1;
+            boxToActivate_ = box;
         } else if (event->type() == QEvent::Hide) {
+            // However the box was closed (dismiss, Enter, Escape), the next
+            // command waits until its loop has ended and the window is back.
             settleAfterBox_ = true;
+            waitBelowLevel_ = boxLoopLevels_.value(box, 0);
+            boxLoopLevels_.remove(box);
         }
     }
     return false;
 }
 
-void Driver::Step() {
-    if (waitBelowLevel_ > 0 && LoopLevel() >= waitBelowLevel_) {
-        stepTimer_.start();
-        return;
+bool Driver::Settling() {
+    // Window activation arrives as a window system event, a few loop passes
+    // later; a bounded wait keeps a platform that never activates from
+    // stalling the run.
+    constexpr int kMaxTries = 1000;
+    if (settleTries_ >= kMaxTries) {
+        return false;
+    }
+    ++settleTries_;
+    // A box that just opened takes the keyboard once it is active, as it
+    // would for a person looking at it.
+    if (boxToActivate_ != nullptr && boxToActivate_->isVisible() &&
+        QApplication::activeWindow() != boxToActivate_) {
+        return true;
+    }
+    boxToActivate_ = nullptr;
+    // The code behind a closed box has to run on before the next command; an
+    // outer box's loop cannot end while an inner box is still open, though.
+    if (waitBelowLevel_ > 1 && LoopLevel() >= waitBelowLevel_ && OpenBox() == nullptr) {
+        return true;
     }
     waitBelowLevel_ = 0;
     // When a box closes, a window manager gives the window behind it the
-    // focus again; the offscreen platform has none, so the driver asks for it
-    // and waits for the activation, so that focus checks see the real focus.
+    // focus again; the offscreen platform has none, so the driver asks for it.
     if (settleAfterBox_ && window_ != nullptr && window_->isVisible() &&
-        !window_->isActiveWindow() && QApplication::activeModalWidget() == nullptr &&
-        settleTries_ < 200) {
-        if (settleTries_ == 0 && QApplication::activeWindow() == nullptr) {
+        !window_->isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+        const QWidget* active = QApplication::activeWindow();
+        if (!activationAsked_ && (active == nullptr || !active->isVisible())) {
+            activationAsked_ = true;
             window_->activateWindow();
         }
-        ++settleTries_;
+        return true;
+    }
+    return false;
+}
+
+void Driver::Step() {
+    if (Settling()) {
         stepTimer_.start();
         return;
     }
+    boxToActivate_ = nullptr;
+    waitBelowLevel_ = 0;
     settleAfterBox_ = false;
+    activationAsked_ = false;
     settleTries_ = 0;
     if (next_ >= commands_.size()) {
         Finish();
@@ -158,9 +190,6 @@ void Driver::Finish() {
                   Lit(": the script ends with a box open: ") +
                   (box != nullptr ? box->windowTitle() + QLatin1Char('\t') + Escaped(box->text())
                                   : modal->windowTitle()));
-        }
-        if (LoopLevel() > 1) {
-            waitBelowLevel_ = LoopLevel();
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
@@ -297,9 +326,6 @@ bool Driver::Execute(const Command& c) {
             }
             if (ok == nullptr) {
                 return Fatal(Lit("dismiss: the box has no OK button"));
-            }
-            if (LoopLevel() > 1) {
-                waitBelowLevel_ = LoopLevel();
             }
             QTest::mouseClick(ok, Qt::LeftButton);
             return true;

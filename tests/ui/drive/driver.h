@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -9,8 +11,6 @@
 
 #include "script.h"
 #include "ui/main.h"
-
-class QMessageBox;
 
 namespace veldrum::drive {
 
@@ -36,6 +36,8 @@ class Driver : public QObject {
     };
 
     void Step();
+    // True while the next command has to wait for the platform to catch up.
+    bool Settling();
     // False stops the run with exit code 2; `fatal_` says why.
     bool Execute(const Command& c);
     void Finish();
@@ -55,10 +57,13 @@ class Driver : public QObject {
     std::vector<Command> commands_;
     size_t next_ = 0;
     QTimer stepTimer_;
-    // After `dismiss`: the next command waits until the box's loop has ended,
-    // so it sees what the code behind the box did.
+    // After a box closed: the next command waits until the box's loop has
+    // ended, so it sees what the code behind the box did.
     int waitBelowLevel_ = 0;
+    QHash<const QMessageBox*, int> boxLoopLevels_;
+    QPointer<QMessageBox> boxToActivate_;
     bool settleAfterBox_ = false;
+    bool activationAsked_ = false;
     int settleTries_ = 0;
 
     // Scripts must never depend on the machine: a fixed clock and locale
