@@ -113,25 +113,25 @@ constexpr NamedKey kNamedKeys[] = {
     {"KP_Subtract", Qt::Key_Minus, "-", true}, {"KP_Enter", Qt::Key_Enter, "\r", true},
 };
 
-std::optional<KeyStroke> ParseKey(QString spec) {
+std::optional<KeyStroke> ParseKey(QString keyName) {
     Qt::KeyboardModifiers modifiers;
     // The key itself may be "+", so only known prefixes are split off.
     for (;;) {
-        if (spec.startsWith(Lit("Shift+")) && spec.size() > 6) {
+        if (keyName.startsWith(Lit("Shift+")) && keyName.size() > 6) {
             modifiers |= Qt::ShiftModifier;
-            spec = spec.mid(6);
-        } else if (spec.startsWith(Lit("Ctrl+")) && spec.size() > 5) {
+            keyName = keyName.mid(6);
+        } else if (keyName.startsWith(Lit("Ctrl+")) && keyName.size() > 5) {
             modifiers |= Qt::ControlModifier;
-            spec = spec.mid(5);
-        } else if (spec.startsWith(Lit("Alt+")) && spec.size() > 4) {
+            keyName = keyName.mid(5);
+        } else if (keyName.startsWith(Lit("Alt+")) && keyName.size() > 4) {
             modifiers |= Qt::AltModifier;
-            spec = spec.mid(4);
+            keyName = keyName.mid(4);
         } else {
             break;
         }
     }
     for (const NamedKey& k : kNamedKeys) {
-        if (spec == Lit(k.name)) {
+        if (keyName == Lit(k.name)) {
             KeyStroke stroke{k.key, modifiers, Lit(k.text)};
             if (k.keypad) {
                 stroke.modifiers |= Qt::KeypadModifier;
@@ -139,7 +139,7 @@ std::optional<KeyStroke> ParseKey(QString spec) {
             return stroke;
         }
     }
-    const QList<uint> chars = spec.toUcs4();
+    const QList<uint> chars = keyName.toUcs4();
     if (chars.size() != 1) {
         return std::nullopt;
     }
