@@ -60,9 +60,6 @@ void Calculator::Reset() {
     fields.Date(tag::DateEnd).Write(form_.Now());
     fields.Time(tag::TimeStart).Write(form_.Now());
     fields.Time(tag::TimeEnd).Write(form_.Now());
-    for (Field* f : fields.All()) {
-        f->SetUserChanged(false);
-    }
 }
 
 void Calculator::Calculate(int tag) {
