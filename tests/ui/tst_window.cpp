@@ -1,0 +1,501 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as a desktop citizen: what a screen reader announces, what the
+// tooltips say, the lock keys they list, the summary on the clipboard, the
+// pixel layout and the icons.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <memory>
+
+#include "calc/datetime.h"
+#include "calc/field_table.h"
+#include "ui/application.h"
+#include "ui/layout.h"
+#include "ui/main.h"
+#include "ui/system_locale.h"
+
+using veldrum::DateTime;
+using veldrum::ui::Place;
+using veldrum::ui::Placement;
+using veldrum::ui::TfrmMain;
+
+namespace {
+
+// Monday, 6 May 2024: day and month differ, so a date shows its order.
+const DateTime kNow = veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The text a field shows: its own, or its one line edit's.
+QString Shown(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return edit->text();
+    }
+    auto* edit = w->findChild<QLineEdit*>();
+    return edit != nullptr ? edit->text() : QString();
+}
+
+// What hovering the control's centre shows, through the same delivery as a
+// real hover: to the innermost widget there, passed up until one shows a tip.
+QString HoverToolTip(QWidget* w) {
+    // A marker tip first, so a control that shows nothing cannot pass with
+    // the previous control's text.
+    const QString marker = QStringLiteral("(no tooltip)");
+    QToolTip::showText(w->mapToGlobal(QPoint(0, 0)), marker, w->window());
+    const QPoint centre = w->rect().center();
+    QWidget* target = w->childAt(centre);
+    if (target == nullptr) {
+        target = w;
+    }
+    const QPoint at = target->mapFrom(w, centre);
+    QHelpEvent event(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
+// The offscreen platform cannot raise a tooltip and says so each time; that
+// says nothing about the window.
+QtMessageHandler previousHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QStringLiteral("This plugin does not support raise()")) {
+        previousHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TfrmMain> window;
+
+    void Open(const QLocale& locale = QLocale(QStringLiteral("en_US"))) {
+        window.reset();
+        // The window's numbers follow the core's locale; Qt's own texts (the
+        // long date of a tooltip) follow the default locale, as the program
+        // has both from the system.
+        QLocale::setDefault(locale);
+        window = std::make_unique<TfrmMain>(veldrum::ui::FromQLocale(locale), [] { return kNow; });
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QWidget* Control(const QString& name) const {
+        auto* w = window->findChild<QWidget*>(name);
+        if (w == nullptr) {
+            qWarning("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+
+    void Confirm(const char* name, const char* typed) {
+        QWidget* w = Control(QString::fromLatin1(name));
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+  private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
+    void init() { Open(); }
+    void cleanup() {
+        window.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // What a screen reader announces: the accessible interface's name.
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const std::pair<const char*, const char*> rows[] = {
+            {"speBytes", "Size in Bytes"},
+            {"speKB", "Size in KiB"},
+            {"speMB", "Size in MiB"},
+            {"speGB", "Size in GiB"},
+            {"speTB", "Size in TiB"},
+            {"speBit_S", "Speed in bit/s"},
+            {"speKbit_S", "Speed in kbit/s"},
+            {"speMbit_S", "Speed in Mbit/s"},
+            {"speGbit_S", "Speed in Gbit/s"},
+            {"speTbit_S", "Speed in Tbit/s"},
+            {"speByte_S", "Speed in bytes/s"},
+            {"speKbyte_S", "Speed in kB/s"},
+            {"speMbyte_S", "Speed in MB/s"},
+            {"speGbyte_S", "Speed in GB/s"},
+            {"speTbyte_S", "Speed in TB/s"},
+            {"speSeconds", "Time in seconds"},
+            {"speMinutes", "Time in minutes"},
+            {"speHours", "Time in hours"},
+            {"speDays", "Time in days"},
+            {"speDurationDays", "Duration, whole days"},
+            {"speDurationTime", "Duration, time of day"},
+            {"speTimeStart", "Start time"},
+            {"dedDateStart", "Start date"},
+            {"speTimeEnd", "End time"},
+            {"dedDateEnd", "End date"},
+            {"sbSize", "Lock the size"},
+            {"sbSpeedBits", "Lock the speed"},
+            {"sbSpeedBytes", "Lock the speed"},
+            {"sbTimes", "Lock the time"},
+            {"sbDuration", "Lock the time"},
+            {"btnNow", "Now"},
+            {"btnReset", "Reset"},
+        };
+        for (const auto& [control, name] : rows) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(name);
+        }
+    }
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* w = Control(control);
+        QVERIFY(w != nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // Every input field and push button of the window is in the table above,
+    // so none is announced without a name.
+    void everyControlNamed() {
+        QStringList named;
+        for (const auto& f : veldrum::FieldTable()) {
+            named << Text(f.name);
+        }
+        for (const Placement& p : veldrum::ui::WindowLayout()) {
+            if (p.kind == Place::Pin || p.kind == Place::Button) {
+                named << Text(p.name);
+            }
+        }
+        const auto inputs = window->findChildren<QWidget*>();
+        int checked = 0;
+        for (QWidget* w : inputs) {
+            if (!named.contains(w->objectName())) {
+                continue;
+            }
+            ++checked;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a != nullptr && !a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName()));
+        }
+        QCOMPARE(checked, 25 + 5 + 2);
+    }
+
+    // Each numeric field's tooltip gives its unit in the base unit, grouped
+    // as the locale groups; the base fields name their unit.
+    void unitToolTips_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        const std::pair<const char*, const char*> rows[] = {
+            {"speBytes", "Size in bytes"},
+            {"speKB", "1 KiB = 1,024 bytes"},
+            {"speMB", "1 MiB = 1,048,576 bytes"},
+            {"speGB", "1 GiB = 1,073,741,824 bytes"},
+            {"speTB", "1 TiB = 1,099,511,627,776 bytes"},
+            {"speBit_S", "Speed in bit/s"},
+            {"speKbit_S", "1 kbit/s = 1,024 bit/s"},
+            {"speMbit_S", "1 Mbit/s = 1,048,576 bit/s"},
+            {"speGbit_S", "1 Gbit/s = 1,073,741,824 bit/s"},
+            {"speTbit_S", "1 Tbit/s = 1,099,511,627,776 bit/s"},
+            {"speByte_S", "Speed in bytes/s"},
+            {"speKbyte_S", "1 kB/s = 1,024 bytes/s"},
+            {"speMbyte_S", "1 MB/s = 1,048,576 bytes/s"},
+            {"speGbyte_S", "1 GB/s = 1,073,741,824 bytes/s"},
+            {"speTbyte_S", "1 TB/s = 1,099,511,627,776 bytes/s"},
+            {"speSeconds", "Time in seconds"},
+            {"speMinutes", "1 minute = 60 seconds"},
+            {"speHours", "1 hour = 3,600 seconds"},
+            {"speDays", "1 day = 86,400 seconds"},
+            {"speDurationDays", "1 day = 86,400 seconds"},
+            {"speDurationTime", "Duration, time of day"},
+            {"speTimeStart", "Start time"},
+            {"speTimeEnd", "End time"},
+        };
+        for (const auto& [control, tip] : rows) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(tip);
+        }
+    }
+    void unitToolTips() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QWidget* w = Control(control);
+        QVERIFY(w != nullptr);
+        QCOMPARE(HoverToolTip(w), tip);
+    }
+
+    void unitToolTipInLocale() {
+        Open(QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("speGB"))),
+                 QStringLiteral("1 GiB = 1.073.741.824 bytes"));
+    }
+
+    // A pin's tooltip says what it locks and which key does it, and that key
+    // acts as a click on the quantity's first pin.
+    void pinToolTips_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("downAfterKey");
+        QTest::newRow("sbSize") << QStringLiteral("sbSize") << QStringLiteral("size")
+                                << QStringLiteral("Ctrl+1")
+                                << QStringList{QStringLiteral("sbSize")};
+        const QStringList speed{QStringLiteral("sbSpeedBits"), QStringLiteral("sbSpeedBytes")};
+        const QStringList time{QStringLiteral("sbTimes"), QStringLiteral("sbDuration")};
+        QTest::newRow("sbSpeedBits") << QStringLiteral("sbSpeedBits") << QStringLiteral("speed")
+                                     << QStringLiteral("Ctrl+2") << speed;
+        QTest::newRow("sbSpeedBytes") << QStringLiteral("sbSpeedBytes") << QStringLiteral("speed")
+                                      << QStringLiteral("Ctrl+2") << speed;
+        QTest::newRow("sbTimes") << QStringLiteral("sbTimes") << QStringLiteral("time")
+                                 << QStringLiteral("Ctrl+3") << time;
+        QTest::newRow("sbDuration") << QStringLiteral("sbDuration") << QStringLiteral("time")
+                                    << QStringLiteral("Ctrl+3") << time;
+    }
+    void pinToolTips() {
+        QFETCH(QString, pin);
+        QFETCH(QString, quantity);
+        QFETCH(QString, key);
+        QFETCH(QStringList, downAfterKey);
+        const QString tip = HoverToolTip(Control(pin));
+        QVERIFY2(tip.startsWith(QStringLiteral("Lock the ") + quantity), qPrintable(tip));
+        QVERIFY2(tip.contains(key), qPrintable(tip));
+
+        QTest::keySequence(window.get(), QKeySequence(key));
+        for (const Placement& p : veldrum::ui::WindowLayout()) {
+            if (p.kind == Place::Pin) {
+                auto* button = qobject_cast<QAbstractButton*>(Control(Text(p.name)));
+                QVERIFY(button != nullptr);
+                QVERIFY2(button->isChecked() == downAfterKey.contains(Text(p.name)),
+                         qPrintable(Text(p.name)));
+            }
+        }
+    }
+
+    // A date's tooltip is the full date with its weekday, in the locale's
+    // language; an empty date names the field instead.
+    void dateToolTips_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("Monday, May 6, 2024");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("Montag, 6. Mai 2024");
+        QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << QStringLiteral("lundi 6 mai 2024");
+        QTest::newRow("ja_JP") << QStringLiteral("ja_JP")
+                               << QString::fromUtf8("2024年5月6日月曜日");
+    }
+    void dateToolTips() {
+        QFETCH(QString, locale);
+        QFETCH(QString, tip);
+        Open(QLocale(locale));
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateStart"))), tip);
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateEnd"))), tip);
+    }
+
+    void dateToolTipReadsTheTextAsItIs() {
+        // 30.5 days from 6 May, 10:00 end on 5 June, a Wednesday.
+        Confirm("speDays", "30.5");
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateEnd"))),
+                 QStringLiteral("Wednesday, June 5, 2024"));
+
+        // Typed over, not confirmed: the tip reads what the field shows.
+        auto* end = qobject_cast<QLineEdit*>(Control(QStringLiteral("dedDateEnd")));
+        QVERIFY(end != nullptr);
+        end->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(end, QStringLiteral("122524"));
+        QCOMPARE(end->text(), QStringLiteral("12/25/24"));
+        QCOMPARE(HoverToolTip(end), QStringLiteral("Wednesday, December 25, 2024"));
+
+        // Emptied: no date to name, the field's name instead.
+        end->selectAll();
+        QTest::keyClick(end, Qt::Key_Delete);
+        QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yy")).isNull(),
+                 qPrintable(end->text()));
+        QCOMPARE(HoverToolTip(end), QStringLiteral("End date"));
+    }
+
+    // The client area, fixed, and without a maximise button.
+    void windowSize() {
+        QCOMPARE(window->size(), QSize(549, 320));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Veldrum"));
+    }
+
+    // Every control where the layout table puts it, inside the parent it names.
+    void geometry_data() {
+        QTest::addColumn<int>("row");
+        const auto layout = veldrum::ui::WindowLayout();
+        for (size_t i = 0; i < layout.size(); ++i) {
+            QTest::newRow(std::string(layout[i].name).c_str()) << static_cast<int>(i);
+        }
+    }
+    void geometry() {
+        QFETCH(int, row);
+        const Placement& p = veldrum::ui::WindowLayout()[static_cast<size_t>(row)];
+        QWidget* w = Control(Text(p.name));
+        QVERIFY(w != nullptr);
+        QWidget* parent = w->parentWidget();
+        QCOMPARE(parent->objectName(), p.parent.empty() ? window->objectName() : Text(p.parent));
+        if (p.kind == Place::Label) {
+            QCOMPARE(w->pos(), QPoint(p.left, p.top));
+        } else {
+            QCOMPARE(w->geometry(), QRect(p.left, p.top, p.width, p.height));
+        }
+        QVERIFY2(parent->rect().contains(w->geometry()), "clipped by its parent");
+
+        if (p.kind == Place::Field && p.labelLeft != 0) {
+            const QString name = QStringLiteral("lbl") + Text(p.name.substr(3));
+            auto* label = qobject_cast<QLabel*>(Control(name));
+            QVERIFY(label != nullptr);
+            QCOMPARE(label->parentWidget(), parent);
+            QCOMPARE(label->pos(), QPoint(p.labelLeft, p.labelTop));
+            QCOMPARE(label->text(), Text(veldrum::FindField(p.name)->unit));
+            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
+            QVERIFY2(parent->rect().contains(label->geometry()), "label clipped by its box");
+        }
+        if (p.kind == Place::Label) {
+            auto* label = qobject_cast<QLabel*>(w);
+            QVERIFY(label != nullptr);
+            QCOMPARE(label->text(), Text(p.caption));
+            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
+        }
+    }
+
+    // The glyphs come from SVG, drawn by the Qt SVG plugin; at twice the
+    // density they are drawn at twice the pixels, not scaled up.
+    void icons_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {":/pin-up.svg", ":/pin-disabled.svg", ":/pin-clicked.svg", ":/pin-down.svg",
+              ":/veldrum.svg", ":/veldrum-16.png", ":/veldrum-32.png", ":/veldrum-48.png"}) {
+            QTest::newRow(file) << QString::fromLatin1(file);
+        }
+    }
+    void icons() {
+        QFETCH(QString, file);
+        const QIcon icon(file);
+        const QPixmap at1 = icon.pixmap(QSize(16, 16), 1.0);
+        QVERIFY(!at1.isNull());
+        QCOMPARE(at1.size(), QSize(16, 16));
+        if (file.endsWith(QStringLiteral(".svg"))) {
+            const QPixmap at2 = icon.pixmap(QSize(16, 16), 2.0);
+            QCOMPARE(at2.size(), QSize(32, 32));
+        }
+    }
+
+    // Up is a grey pin, down a blue one, and the pins carry both.
+    void pinGlyphs() {
+        auto bluish = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.alpha() > 128 && c.blue() > c.red() + 40 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        auto* pin = qobject_cast<QToolButton*>(Control(QStringLiteral("sbSize")));
+        QVERIFY(pin != nullptr);
+        const QImage up =
+            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::Off).toImage();
+        const QImage down =
+            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::On).toImage();
+        const QImage disabled =
+            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled, QIcon::Off).toImage();
+        QVERIFY(!up.isNull() && !down.isNull() && !disabled.isNull());
+        QCOMPARE(bluish(up), 0);
+        QCOMPARE(bluish(disabled), 0);
+        QVERIFY(bluish(down) > 20);
+        QVERIFY(up != disabled);
+    }
+
+    // Ctrl+Shift+C: a plain-text account of the window, one line for each of
+    // size, speed, time, duration, start and end, with the texts as shown.
+    void summaryOnClipboard_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("fromField");
+        QTest::newRow("en_US, from the window") << QStringLiteral("en_US") << false;
+        QTest::newRow("en_US, from a field") << QStringLiteral("en_US") << true;
+        QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << false;
+        QTest::newRow("ja_JP") << QStringLiteral("ja_JP") << true;
+    }
+    void summaryOnClipboard() {
+        QFETCH(QString, locale);
+        QFETCH(bool, fromField);
+        Open(QLocale(locale));
+        QGuiApplication::clipboard()->clear();
+        // 700 MiB at 1 MB/s: 700 s, every line with something to show.
+        Confirm("speMbyte_S", "1");
+        Confirm("speMB", "700");
+        Confirm("speDurationDays", "2");
+        if (fromField) {
+            Control(QStringLiteral("speKB"))->setFocus(Qt::TabFocusReason);
+        } else {
+            window->setFocus(Qt::OtherFocusReason);
+        }
+        QTest::keySequence(QApplication::focusWidget(),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QVERIFY(data->hasText());
+        QVERIFY(!data->hasHtml());
+        const QStringList lines = data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const struct {
+            const char* caption;
+            QStringList shown;
+        } expected[] = {
+            {"Size: ", {QStringLiteral("speBytes"), QStringLiteral("speMB")}},
+            {"Speed: ", {QStringLiteral("speMbit_S"), QStringLiteral("speMbyte_S")}},
+            {"Time: ", {QStringLiteral("speSeconds"), QStringLiteral("speHours")}},
+            {"Duration: ", {QStringLiteral("speDurationDays"), QStringLiteral("speDurationTime")}},
+            {"Start: ", {QStringLiteral("dedDateStart"), QStringLiteral("speTimeStart")}},
+            {"End: ", {QStringLiteral("dedDateEnd"), QStringLiteral("speTimeEnd")}},
+        };
+        QCOMPARE(lines.size(), static_cast<qsizetype>(std::size(expected)));
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            const QString& line = lines[static_cast<qsizetype>(i)];
+            QVERIFY2(line.startsWith(QString::fromLatin1(expected[i].caption)), qPrintable(line));
+            for (const QString& control : expected[i].shown) {
+                const QString text = Shown(Control(control));
+                QVERIFY2(!text.isEmpty() && line.contains(text),
+                         qPrintable(control + QStringLiteral(" shows \"") + text +
+                                    QStringLiteral("\", not in: ") + line));
+            }
+        }
+        // The size line carries the unit with each number.
+        QVERIFY2(
+            lines[0].contains(Shown(Control(QStringLiteral("speMB"))) + QStringLiteral(" MiB")),
+            qPrintable(lines[0]));
+    }
+};
+
+// The program's own application object: its style and its font, so the
+// pixel layout is measured as the program shows it.
+int main(int argc, char** argv) {
+    veldrum::ui::Application app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window.moc"
