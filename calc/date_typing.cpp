@@ -28,8 +28,10 @@ class Cells {
             shaped =
                 IsSeparator(i) ? points[i] == locale.date : IsDigit(points[i]) || points[i] == " ";
         }
+        // The views must not outlive the text they point into.
+        const std::string blank = shaped ? std::string() : BlankDate(locale);
         if (!shaped) {
-            points = CodePoints(BlankDate(locale));
+            points = CodePoints(blank);
         }
         cells_.assign(points.begin(), points.end());
     }

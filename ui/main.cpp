@@ -39,17 +39,21 @@ bool HoldsFocus(const QWidget* widget) {
 
 // Up and down, with the lighter glyph when disabled and the pushed-in one
 // while the mouse holds an up pin.
-QIcon PinIcon() {
-    QIcon icon;
-    auto add = [&](const char* file, QIcon::Mode mode, QIcon::State state) {
-        icon.addFile(QStringLiteral(":/") + QLatin1String(file), QSize(), mode, state);
-    };
-    add("pin-up.svg", QIcon::Normal, QIcon::Off);
-    add("pin-disabled.svg", QIcon::Disabled, QIcon::Off);
-    add("pin-disabled.svg", QIcon::Disabled, QIcon::On);
-    add("pin-clicked.svg", QIcon::Active, QIcon::Off);
-    add("pin-down.svg", QIcon::Normal, QIcon::On);
-    add("pin-down.svg", QIcon::Active, QIcon::On);
+// Made once: the five pins share it, and each SVG is parsed only once.
+const QIcon& PinIcon() {
+    static const QIcon icon = [] {
+        QIcon icon;
+        auto add = [&](const char* file, QIcon::Mode mode, QIcon::State state) {
+            icon.addFile(QStringLiteral(":/") + QLatin1String(file), QSize(), mode, state);
+        };
+        add("pin-up.svg", QIcon::Normal, QIcon::Off);
+        add("pin-disabled.svg", QIcon::Disabled, QIcon::Off);
+        add("pin-disabled.svg", QIcon::Disabled, QIcon::On);
+        add("pin-clicked.svg", QIcon::Active, QIcon::Off);
+        add("pin-down.svg", QIcon::Normal, QIcon::On);
+        add("pin-down.svg", QIcon::Active, QIcon::On);
+        return icon;
+    }();
     return icon;
 }
 
@@ -172,7 +176,7 @@ void TfrmMain::Build() {
 
 QString TfrmMain::Summary() const {
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
-    auto line = [&](const char* caption, std::initializer_list<int> tags) {
+    auto line = [&](const char* caption, std::initializer_list<int> tags) -> QString {
         QStringList parts;
         for (int tag : tags) {
             parts << shown(tag) + QLatin1Char(' ') + QString::fromUtf8(FindField(tag)->unit.data());

@@ -18,6 +18,8 @@ const NamedLocale kDe2{"de2", {",", ".", ":", ".", DateOrder::DMY, false}};
 const NamedLocale kIso{"iso", {".", ",", ":", "-", DateOrder::YMD, true}};
 // U+2010 HYPHEN, three bytes: positions count it as one character.
 const NamedLocale kWide{"wide", {",", ".", ":", "\xE2\x80\x90", DateOrder::DMY, true}};
+// U+1D110, four bytes: the blank date no longer fits a short string's own buffer.
+const NamedLocale kAstral{"astral", {",", ".", ":", "\xF0\x9D\x84\x90", DateOrder::DMY, true}};
 
 // Not midnight, and not in January, so that "today's month" shows.
 const DateTime kToday = At(2024, 3, 5, 14, 25, 36, 789);
@@ -73,6 +75,7 @@ const TypeRow kTypeRows[] = {
     {"de2_end_refused", kDe2, "05/03/24", 8, 8, "5", "05/03/24", 8, true},
     {"wide_caret_counts_characters", kWide, "05/03/2024", 2, 2, "9", "05/93/2024", 4, false},
     {"wide_year", kWide, "05/03/2024", 6, 6, "1", "05/03/1024", 7, false},
+    {"astral_empty_starts_from_blank", kAstral, "", 0, 0, "1", "1 /  /    ", 1, false},
     {"wide_separator_moves_on", kWide, "05/03/2024", 0, 0, "sep", "05/03/2024", 3, false},
     {"de_t_sets_today", kGerman, "", 0, 0, "T", "05/03/2024", 0, false},
     {"de_small_t_sets_today", kGerman, "01/01/2000", 4, 4, "t", "05/03/2024", 4, false},
