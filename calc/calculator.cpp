@@ -161,7 +161,9 @@ void Calculator::Calculate(int tag) {
             // The start follows the end, so that start plus duration gives the end.
             const DateTime endValue = AddMs(DateOf(fields.Date(tag::DateEnd).Read(now)),
                                             MsOfDay(fields.Time(tag::TimeEnd).Read()));
-            const DateTime start = AddMs(endValue, -Round(Seconds) * 1000);
+            // Back by the whole seconds the duration shows (Round(Seconds) for
+            // whole seconds), so that the start plus the shown duration is the end.
+            const DateTime start = AddMs(endValue, -(durationMs / 1000) * 1000);
             fields.Time(tag::TimeStart).Write(start);
             fields.Date(tag::DateStart).Write(start);
         }

@@ -58,6 +58,10 @@ DateTime Compose(std::optional<int> day, std::optional<int> month, std::optional
         }
     }
     const unsigned m = month ? static_cast<unsigned>(*month) : static_cast<unsigned>(now.month());
+    // chrono keeps a day or a month in one byte: 257 would pass as 1.
+    if (*day > 31 || m > 12) {
+        return {};
+    }
     const year_month_day date{std::chrono::year{y}, std::chrono::month{m},
                               std::chrono::day{static_cast<unsigned>(*day)}};
     if (y < 1 || y > 9999 || !date.ok()) {

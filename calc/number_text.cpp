@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -221,7 +222,9 @@ std::optional<long double> TryParseNumber(std::string_view text, const Locale& l
         const long long place = lead < integerDigits
                                     ? static_cast<long long>(integerDigits - lead)
                                     : -static_cast<long long>(lead - integerDigits);
-        value = place + exponent > 0 ? std::numeric_limits<long double>::max() : 0.0L;
+        // Any exponent this large decides alone; bounding it keeps the sum in range.
+        const long long bounded = std::clamp(exponent, -(1LL << 40), 1LL << 40);
+        value = place + bounded > 0 ? std::numeric_limits<long double>::max() : 0.0L;
     } else if (ec != std::errc{} || ptr != plain.data() + plain.size()) {
         return std::nullopt;
     }
