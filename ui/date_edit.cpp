@@ -426,8 +426,6 @@ void DateEdit::focusOutEvent(QFocusEvent* event) {
     const bool leaving = !StaysInField(event->reason()) && !FocusInCalendar();
     if (leaving) {
         enterDown_ = false;
-    }
-    if (leaving) {
         closeCalendar();
     }
     QLineEdit::focusOutEvent(event);

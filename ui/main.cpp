@@ -85,6 +85,9 @@ TfrmMain::~TfrmMain() {
     for (Field* f : fields_.All()) {
         f->SetObserver(nullptr);
     }
+    // Closing sends the focused widget a focus-out, whose validation reads its
+    // field; the widgets go first, while the fields still live.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TfrmMain::Build() {

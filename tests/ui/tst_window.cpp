@@ -332,6 +332,28 @@ class WindowTest : public QObject {
         QCOMPARE(HoverToolTip(end), QStringLiteral("End date"));
     }
 
+    // A window destroyed while shown, with half-typed text in the focused field.
+    void destroyedWithFocusInField_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("number") << "speMB"
+                                << "12";
+        QTest::newRow("time") << "speTimeStart"
+                              << "1";
+        QTest::newRow("date") << "dedDateEnd"
+                              << "3";
+    }
+    void destroyedWithFocusInField() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QWidget* w = Control(name);
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        window.reset();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
     // The client area, fixed, and without a maximise button.
     void windowSize() {
         QCOMPARE(window->size(), QSize(549, 320));
