@@ -23,9 +23,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG glyphs are drawn by Qt's SVG icon engine, a plugin that no library of the
-# program links to, so dpkg-shlibdeps cannot find it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The window is laid out for Tahoma's metrics; Wine's look-alike is the free one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHelpEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "descriptions.h"
 #include "layout.h"
 #include "numeric_edit.h"
+#include "pin_icon.h"
 #include "time_edit.h"
 
 namespace veldrum::ui {
@@ -35,26 +35,6 @@ QString Text(std::string_view s) {
 bool HoldsFocus(const QWidget* widget) {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
-}
-
-// Up and down, with the lighter glyph when disabled and the pushed-in one
-// while the mouse holds an up pin.
-// Made once: the five pins share it, and each SVG is parsed only once.
-const QIcon& PinIcon() {
-    static const QIcon icon = [] {
-        QIcon icon;
-        auto add = [&](const char* file, QIcon::Mode mode, QIcon::State state) {
-            icon.addFile(QStringLiteral(":/") + QLatin1String(file), QSize(), mode, state);
-        };
-        add("pin-up.svg", QIcon::Normal, QIcon::Off);
-        add("pin-disabled.svg", QIcon::Disabled, QIcon::Off);
-        add("pin-disabled.svg", QIcon::Disabled, QIcon::On);
-        add("pin-clicked.svg", QIcon::Active, QIcon::Off);
-        add("pin-down.svg", QIcon::Normal, QIcon::On);
-        add("pin-down.svg", QIcon::Active, QIcon::On);
-        return icon;
-    }();
-    return icon;
 }
 
 }  // namespace

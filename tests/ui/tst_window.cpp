@@ -402,25 +402,40 @@ class WindowTest : public QObject {
         }
     }
 
-    // The glyphs come from SVG, drawn by the Qt SVG plugin; at twice the
-    // density they are drawn at twice the pixels, not scaled up.
+    // The window's icon at the sizes a desktop asks for.
     void icons_data() {
-        QTest::addColumn<QString>("file");
-        for (const char* file :
-             {":/pin-up.svg", ":/pin-disabled.svg", ":/pin-clicked.svg", ":/pin-down.svg",
-              ":/veldrum.svg", ":/veldrum-16.png", ":/veldrum-32.png", ":/veldrum-48.png"}) {
-            QTest::newRow(file) << QString::fromLatin1(file);
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48}) {
+            QTest::newRow(qPrintable(QString::number(size))) << size;
         }
     }
     void icons() {
-        QFETCH(QString, file);
-        const QIcon icon(file);
-        const QPixmap at1 = icon.pixmap(QSize(16, 16), 1.0);
-        QVERIFY(!at1.isNull());
-        QCOMPARE(at1.size(), QSize(16, 16));
-        if (file.endsWith(QStringLiteral(".svg"))) {
-            const QPixmap at2 = icon.pixmap(QSize(16, 16), 2.0);
-            QCOMPARE(at2.size(), QSize(32, 32));
+        QFETCH(int, size);
+        const QPixmap pixmap = QApplication::windowIcon().pixmap(QSize(size, size), 1.0);
+        QCOMPARE(pixmap.size(), QSize(size, size));
+    }
+
+    // The pin is drawn at the pixels of the screen, not scaled up from 16.
+    void pinGlyphsAtEveryDensity_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("1.5x") << 1.5;
+        QTest::newRow("2x") << 2.0;
+        QTest::newRow("3x") << 3.0;
+    }
+    void pinGlyphsAtEveryDensity() {
+        QFETCH(qreal, ratio);
+        auto* pin = qobject_cast<QToolButton*>(Control(QStringLiteral("sbSize")));
+        QVERIFY(pin != nullptr);
+        const int pixels = qRound(16 * ratio);
+        for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+            const QImage image =
+                pin->icon().pixmap(QSize(16, 16), ratio, QIcon::Normal, state).toImage();
+            QCOMPARE(image.size(), QSize(pixels, pixels));
+            // Transparent corners around an opaque middle.
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(image.pixelColor(pixels - 1, pixels - 1).alpha(), 0);
+            QCOMPARE(image.pixelColor(pixels / 2, pixels / 2 - 1).alpha(), 255);
         }
     }
 
