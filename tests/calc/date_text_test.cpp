@@ -17,6 +17,8 @@ const NamedLocale kIso{"iso", {".", ",", ":", "-", DateOrder::YMD, true}};
 // U+2010 HYPHEN, three bytes: positions are counted in characters.
 const NamedLocale kWide{"wide", {",", ".", ":", "\xE2\x80\x90", DateOrder::DMY, true}};
 #define WIDE "\xE2\x80\x90"
+const NamedLocale kSlash2{"dmy2_slash", {".", ",", ":", "/", DateOrder::DMY, false}};
+const NamedLocale kYmdDot{"ymd4_dot", {",", ".", ":", ".", DateOrder::YMD, true}};
 
 struct FormatDateRow {
     const char* name;
@@ -127,6 +129,15 @@ const ParseDateRow kParseDateRows[] = {
     {"de_fallback_31_february_is_zero", kGerman, "31.2.2024", kToday, kNoDate},
     {"de_month_13_is_zero", kGerman, "15.13.2024", kToday, kNoDate},
     {"de_letters_are_zero", kGerman, "ab.cd.efgh", kToday, kNoDate},
+    // Found by fuzzing: separated numbers beyond 255 as day or month are no
+    // date, never the day or month that number is modulo 256 (9999 is 15,
+    // 22024 is 8, 257 is 1).
+    {"dmy2_day_9999_no_year", kSlash2, "9999/9", kToday, kNoDate},
+    {"wide_month_22024_no_year", kWide, "003" WIDE "22024", kToday, kNoDate},
+    {"de_day_257", kGerman, "257.1.2024", kToday, kNoDate},
+    {"de_month_257", kGerman, "1.257.2024", kToday, kNoDate},
+    {"de_month_20225_with_blanks", kGerman, "5 .20225", kToday, kNoDate},
+    {"ymd_day_60000001", kYmdDot, "3333.3.60000001", kToday, kNoDate},
 };
 
 class ParseDateTest : public ::testing::TestWithParam<ParseDateRow> {};

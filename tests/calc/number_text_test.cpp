@@ -140,6 +140,15 @@ const LocaleParseRow kLocaleParseRows[] = {
     {"de_dot_is_grouping", kGerman, "1.5", 15.0L},
     {"fr_dot_is_no_separator", kFrench, "1.5", std::nullopt},
     {"de_exponent_form", kGerman, "1,12589990684262E015", 1125899906842620.0L},
+    // Found by fuzzing: an exponent within a few of the int64 ends must not
+    // overflow when the place of the first digit is added to it.
+    {"exponent_int64_max_is_largest", kPlain, "1E9223372036854775807",
+     std::numeric_limits<long double>::max()},
+    {"exponent_int64_max_after_zeros_is_largest", kPlain,
+     "1E00000000000000000000000000009223372036854775807", std::numeric_limits<long double>::max()},
+    {"de_exponent_int64_max_is_largest", kGerman, "12,5E9223372036854775806",
+     std::numeric_limits<long double>::max()},
+    {"exponent_int64_min_is_zero", kPlain, "0.01E-9223372036854775808", 0.0L},
 };
 
 class LocaleParseNumberTest : public ::testing::TestWithParam<LocaleParseRow> {};

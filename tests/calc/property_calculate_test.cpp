@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -16,7 +15,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -36,20 +34,6 @@ namespace {
 constexpr uint64_t kDefaultSeed = 20260611;
 constexpr int kSequences = 100'000;  // over the four locales
 constexpr int kMaxSteps = 20;
-
-std::optional<uint64_t> EnvNumber(const char* name) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return std::nullopt;
-    }
-    uint64_t value = 0;
-    const std::string_view s(text);
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 uint64_t SplitMix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;

@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 
 #include "calc/date_text.h"
 #include "calc/datetime.h"
@@ -26,13 +23,8 @@ using namespace std::chrono;
 // VELDRUM_PROPERTY_STRIDE visits only every n-th day of the sweeps, for the slow
 // sanitizer builds; the default is every day.
 int64_t Stride() {
-    const char* text = std::getenv("VELDRUM_PROPERTY_STRIDE");
-    int64_t n = 1;
-    if (text != nullptr) {
-        const std::string_view s(text);
-        std::from_chars(s.data(), s.data() + s.size(), n);
-    }
-    return n < 1 ? 1 : n;
+    return static_cast<int64_t>(
+        std::max<uint64_t>(1, EnvNumber("VELDRUM_PROPERTY_STRIDE").value_or(1)));
 }
 
 // Counts the cases and prints only the first few failures.

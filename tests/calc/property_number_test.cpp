@@ -6,14 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -29,24 +27,13 @@ namespace {
 // ones), for the slow sanitizer builds; the default is everything.
 constexpr uint64_t kDefaultSeed = 20260611;
 
-uint64_t EnvNumber(const char* name, uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return fallback;
-    }
-    uint64_t value = 0;
-    const std::string_view s(text);
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc{} && end == s.data() + s.size() ? value : fallback;
-}
-
 uint64_t Seed() {
-    return EnvNumber("VELDRUM_SEED", kDefaultSeed);
+    return EnvNumber("VELDRUM_SEED").value_or(kDefaultSeed);
 }
 
 // Coprime with 10, so a thinned sweep still meets every last digit.
 int64_t Stride() {
-    int64_t n = static_cast<int64_t>(EnvNumber("VELDRUM_PROPERTY_STRIDE", 1));
+    int64_t n = static_cast<int64_t>(EnvNumber("VELDRUM_PROPERTY_STRIDE").value_or(1));
     if (n <= 1) {
         return 1;
     }
@@ -308,7 +295,8 @@ TEST_P(NumberProperty, EveryIntegerUpToAMillion) {
 // every k there too.
 TEST_P(NumberProperty, EveryThousandthUpToTenThousand) {
     const bool plain = std::get<0>(GetParam()).name == std::string_view(kPlain.name);
-    const int64_t stride = Stride() * (plain || EnvNumber("VELDRUM_PROPERTY_FULL", 0) != 0 ? 1 : 7);
+    const int64_t stride =
+        Stride() * (plain || EnvNumber("VELDRUM_PROPERTY_FULL").value_or(0) != 0 ? 1 : 7);
     NumberChecker check(TheLocale(), Decimals());
     for (int64_t k = 0; k <= 10'000'000; k += stride) {
         check(static_cast<long double>(k) / 1000.0L);

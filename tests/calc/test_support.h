@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "calc/datetime.h"
 #include "calc/locale.h"
@@ -27,6 +32,22 @@ inline const NamedLocale kFrench{"fr", {",", "\xE2\x80\xAF", ":", "/", DateOrder
 inline const NamedLocale kSame{"same", {",", ",", ".", "-", DateOrder::YMD, false}};
 
 inline const std::array kNumberLocales{kPlain, kGerman, kFrench, kSame};
+
+// A whole number from the environment (seeds, strides), or nothing when it is
+// unset or not a number.
+inline std::optional<uint64_t> EnvNumber(const char* name) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    const std::string_view s(text);
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // Text written with "," for grouping and "." for decimals, in the locale's
 // characters. Where both are one character no grouping is written at all.

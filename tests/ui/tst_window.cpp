@@ -333,6 +333,7 @@ class WindowTest : public QObject {
     }
 
     // A window destroyed while shown, with half-typed text in the focused field.
+    // A field read after it was freed shows only in the sanitized run.
     void destroyedWithFocusInField_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
