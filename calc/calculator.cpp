@@ -10,10 +10,6 @@
 namespace veldrum {
 namespace {
 
-bool InGroup(int tag, int first, int last) {
-    return tag >= first && tag <= last;
-}
-
 const FieldInfo& Info(int tag) {
     return *FindField(tag);
 }
@@ -23,17 +19,12 @@ long double LimitOf(Group group) {
     return BaseField(group).maximum;
 }
 
-// The tags of a group's fields, base first.
-constexpr int kSizeTags[] = {1, 2, 3, 4, 5};
-constexpr int kBitTags[] = {11, 12, 13, 14, 15};
-constexpr int kByteTags[] = {21, 22, 23, 24, 25};
-constexpr int kTimeTags[] = {31, 32, 33, 34};
-
 }  // namespace
 
 void Calculator::Create() {
     CurrentTag = 0;
     PreviousTag = 0;
+    currentTyped_ = false;
     FieldSet& fields = form_.Fields();
     for (Field* f : fields.All()) {
         if (auto* numeric = dynamic_cast<NumericField*>(f)) {
@@ -55,6 +46,7 @@ void Calculator::Reset() {
     }
     CurrentTag = 0;
     PreviousTag = 0;
+    currentTyped_ = false;
     fields.Time(tag::DurationTime).Write(DateTime{});
     fields.Date(tag::DateStart).Write(form_.Now());
     fields.Date(tag::DateEnd).Write(form_.Now());
@@ -62,15 +54,40 @@ void Calculator::Reset() {
     fields.Time(tag::TimeEnd).Write(form_.Now());
 }
 
+void Calculator::StartNow() {
+    FieldSet& fields = form_.Fields();
+    fields.Date(tag::DateStart).Write(form_.Now());
+    TimeField& start = fields.Time(tag::TimeStart);
+    start.Write(form_.Now());
+    // Counted as the user's edit, so that it is a visit of the time of its own.
+    start.SetUserChanged(true);
+    Calculate(tag::TimeStart);
+}
+
+void Calculator::RecordEdit(int tag, bool typed) {
+    if (tag == CurrentTag) {
+        currentTyped_ = currentTyped_ || typed;
+        return;
+    }
+    // A keyboard pass through the fields of one quantity is one visit to it,
+    // however many of them it crosses; only two typed edits make two visits.
+    const Quantity quantity = QuantityOfTag(tag);
+    const bool sameVisit = quantity != Quantity::None && quantity == QuantityOfTag(CurrentTag) &&
+                           !(typed && currentTyped_);
+    if (!sameVisit) {
+        PreviousTag = CurrentTag;
+    }
+    CurrentTag = tag;
+    currentTyped_ = typed;
+}
+
 void Calculator::Calculate(int tag) {
     FieldSet& fields = form_.Fields();
     auto numeric = [&](int t) -> NumericField& { return fields.Numeric(t); };
+    Field* edited = fields.Find(tag);
+    const bool typed = edited != nullptr && edited->UserChanged();
 
-    // 1. The edit history.
-    if (tag != CurrentTag) {
-        PreviousTag = CurrentTag;
-        CurrentTag = tag;
-    }
+    RecordEdit(tag, typed);
 
     auto setDecimals = [&](auto decimalsOf) {
         for (Field* f : fields.All()) {
@@ -81,10 +98,10 @@ void Calculator::Calculate(int tag) {
         numeric(tag::DurationDays).SetDecimals(0);
     };
 
-    // 2. Full precision while calculating.
+    // Full precision while calculating.
     setDecimals([](const NumericField&) { return 3; });
 
-    // 3. The base quantities of this call.
+    // The base quantities of this call.
     long double Bytes = numeric(tag::Bytes).Value();
     long double BitsPerSec = numeric(tag::BitsPerSec).Value();
     long double BytesPerSec = numeric(tag::BytesPerSec).Value();
@@ -103,9 +120,8 @@ void Calculator::Calculate(int tag) {
         }
     };
 
-    // 4. The edited field, when the user changed it, into its base quantity.
-    const Field* edited = fields.Find(tag);
-    if (edited != nullptr && edited->UserChanged()) {
+    // The edited field, when the user changed it, into its base quantity.
+    if (typed) {
         const FieldInfo& info = edited->Info();
         const bool scaled = info.kind == FieldKind::Numeric && info.factor != 1;
         if (scaled && info.group == Group::Size) {
@@ -125,19 +141,20 @@ void Calculator::Calculate(int tag) {
         }
     }
 
-    // The writers: every field of one group, the base unrounded.
-    auto writeGroup = [&](std::span<const int> tags, long double base) {
-        numeric(tags[0]).Write(base);
-        for (int t : tags.subspan(1)) {
-            numeric(t).Write(RoundedDisplay(base, Info(t).factor));
+    // The writers: every numeric field of one group, the base unrounded.
+    auto writeGroup = [&](Group group, long double base) {
+        for (const FieldInfo& info : FieldTable()) {
+            if (info.group == group && info.kind == FieldKind::Numeric) {
+                numeric(info.tag).Write(info.factor == 1 ? base
+                                                         : RoundedDisplay(base, info.factor));
+            }
         }
     };
-    auto UpdateSize = [&] { writeGroup(kSizeTags, Bytes); };
-    auto UpdateSpeedBits = [&] { writeGroup(kBitTags, BitsPerSec); };
-    auto UpdateSpeedBytes = [&] { writeGroup(kByteTags, BytesPerSec); };
-
+    auto UpdateSize = [&] { writeGroup(Group::Size, Bytes); };
+    auto UpdateSpeedBits = [&] { writeGroup(Group::SpeedBits, BitsPerSec); };
+    auto UpdateSpeedBytes = [&] { writeGroup(Group::SpeedBytes, BytesPerSec); };
     auto UpdateTimes = [&] {
-        writeGroup(kTimeTags, Seconds);
+        writeGroup(Group::Times, Seconds);
         TimeField& durationTime = fields.Time(tag::DurationTime);
         NumericField& durationDays = numeric(tag::DurationDays);
         if (!(Seconds > 0)) {
@@ -193,87 +210,59 @@ void Calculator::Calculate(int tag) {
         UpdateSize();
     };
 
+    // The edited quantity's fields rewritten, then the third quantity derived.
     auto Propagate = [&] {
-        const Locks locks = form_.LockState();
-        const bool prevSize = InGroup(PreviousTag, 1, 5);
-        const bool prevSpeed = InGroup(PreviousTag, 11, 25);
-        const bool prevTime = InGroup(PreviousTag, 31, 46);
-
-        // The edited quantity and one other are known; the other is the
-        // locked one, else the one edited before. The third is derived.
-        auto speedDecision = [&] {
-            bool useSize = prevSize;
-            bool useTime = prevTime;
-            if (locks.size) {
-                useSize = true;
-                useTime = false;
-            }
-            if (locks.time) {
-                useTime = true;
-                useSize = false;
-            }
-            if (useSize) {
-                CalcTime();
-            } else if (useTime) {
+        const FieldInfo* info = edited == nullptr ? nullptr : &edited->Info();
+        if (info == nullptr) {
+            return;
+        }
+        switch (info->group) {
+            case Group::Size:
+                UpdateSize();
+                break;
+            case Group::SpeedBits:
+                UpdateSpeedBits();
+                BytesPerSec = BitsPerSec / 8;
+                UpdateSpeedBytes();
+                break;
+            case Group::SpeedBytes:
+                UpdateSpeedBytes();
+                BitsPerSec = BytesPerSec * 8;
+                UpdateSpeedBits();
+                break;
+            case Group::Times:
+            case Group::Duration:
+                UpdateTimes();
+                break;
+        }
+        const Quantity editedQuantity = QuantityOf(info->group);
+        switch (Derived(editedQuantity, QuantityOfTag(PreviousTag), form_.LockState())) {
+            case Quantity::Size:
                 CalcSize();
-            }
-        };
-
-        if (InGroup(CurrentTag, 1, 5)) {
-            UpdateSize();
-            bool deriveTime = prevSpeed;
-            bool deriveSpeed = prevTime;
-            if (locks.speed) {
-                deriveTime = true;
-                deriveSpeed = false;
-            }
-            if (locks.time) {
-                deriveSpeed = true;
-                deriveTime = false;
-            }
-            if (deriveTime) {
+                break;
+            case Quantity::Speed:
+                CalcSpeed();
+                break;
+            case Quantity::Time:
                 CalcTime();
-            } else if (deriveSpeed) {
-                CalcSpeed();
-            }
-        } else if (InGroup(CurrentTag, 11, 15)) {
-            UpdateSpeedBits();
-            BytesPerSec = BitsPerSec / 8;
-            UpdateSpeedBytes();
-            speedDecision();
-        } else if (InGroup(CurrentTag, 21, 25)) {
-            UpdateSpeedBytes();
-            BitsPerSec = BytesPerSec * 8;
-            UpdateSpeedBits();
-            speedDecision();
-        } else if (InGroup(CurrentTag, 31, 46)) {
-            UpdateTimes();
-            bool useSize = prevSize;
-            bool useSpeed = prevSpeed;
-            if (locks.size) {
-                useSize = true;
-                useSpeed = false;
-            }
-            if (locks.speed) {
-                useSpeed = true;
-                useSize = false;
-            }
-            if (useSize) {
-                CalcSpeed();
-            } else if (useSpeed) {
-                CalcSize();
-            }
+                break;
+            case Quantity::None:
+                break;
         }
     };
 
-    // 5.
     Propagate();
 
-    // 6. Decimals only where the value has a fraction.
+    // Decimals only where the value has a fraction.
     setDecimals([](const NumericField& n) {
         const long double v = n.Value();
         return v != std::trunc(v) ? 3 : 0;
     });
+
+    // The calculation took the edit; passing through the field later is no edit.
+    if (edited != nullptr) {
+        edited->SetUserChanged(false);
+    }
 }
 
 }  // namespace veldrum

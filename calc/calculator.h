@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form.h"
+#include "pins.h"
 
 namespace veldrum {
 
@@ -21,16 +22,23 @@ class Calculator {
     // third quantity from the locks or the quantity edited before.
     void Calculate(int tag);
 
+    // The Now button: the start at the current moment, calculated as an edit
+    // of the start time.
+    void StartNow();
+
     // The fields' part of start-up: the maxima, and the start at the current moment.
     void Create();
     // Every field enabled and cleared, start and end at the current moment.
     void Reset();
 
     int CurrentTag = 0;   // the tag calculated last
-    int PreviousTag = 0;  // the tag current before it
+    int PreviousTag = 0;  // the tag of the quantity visited before it
 
   private:
+    void RecordEdit(int tag, bool typed);
+
     Form& form_;
+    bool currentTyped_ = false;  // whether the user changed CurrentTag's field
 };
 
 }  // namespace veldrum

@@ -245,6 +245,7 @@ class Session {
                     Checked("Write", [&] {
                         Fields().Date(tag::DateStart).Write(form_.clock);
                         Fields().Time(tag::TimeStart).Write(form_.clock);
+                        Fields().Time(tag::TimeStart).SetUserChanged(true);
                     });
                     Calculate(tag::TimeStart);
                 }

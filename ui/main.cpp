@@ -316,9 +316,7 @@ void TfrmMain::EnableByPins() {
 }
 
 void TfrmMain::btnNowClick() {
-    fields_.Date(tag::DateStart).Write(clock_());
-    fields_.Time(tag::TimeStart).Write(clock_());
-    Calculate(tag::TimeStart);
+    calculator_.StartNow();
 }
 
 void TfrmMain::btnResetClick() {

@@ -626,7 +626,8 @@ TEST_F(CalculateTest, EditingTheStartMovesTheEnd) {
 }
 
 // Only a field the user changed is read back into its quantity; passing
-// through a field still makes it the current edit.
+// through a field still makes it the current edit, as part of the same visit
+// to its quantity.
 TEST_F(CalculateTest, PassingThroughAFieldKeepsTheQuantity) {
     Enter(3, "700");
     EXPECT_EQ(Text(5), "0.001");
@@ -634,7 +635,56 @@ TEST_F(CalculateTest, PassingThroughAFieldKeepsTheQuantity) {
     EXPECT_EQ(Value(3), 700);
     EXPECT_EQ(Value(1), 734003200);
     EXPECT_EQ(calc_.CurrentTag, 5);
-    EXPECT_EQ(calc_.PreviousTag, 3);
+    EXPECT_EQ(calc_.PreviousTag, 0);
+}
+
+// The keyboard's way through the window: every field left calculates with
+// its tag, yet crossing the fields of one quantity counts as one visit.
+TEST_F(CalculateTest, TabbingThroughAQuantityKeepsTheOneEditedBefore) {
+    Enter(3, "700");
+    for (int passed : {3, 4, 5, 11, 12, 13, 14, 15, 21}) {
+        calc_.Calculate(passed);
+    }
+    EXPECT_EQ(calc_.PreviousTag, 5);  // the size, left at its last field
+    Enter(22, "1000");
+    EXPECT_EQ(calc_.CurrentTag, 22);
+    EXPECT_EQ(calc_.PreviousTag, 5);
+    EXPECT_EQ(Text(31), "716.800");
+
+    // Passing on into the time and back to a size edit derives the time again.
+    for (int passed : {22, 23, 24, 25, 31, 32}) {
+        calc_.Calculate(passed);
+    }
+    EXPECT_EQ(calc_.PreviousTag, 25);
+    Enter(2, "2048");
+    EXPECT_EQ(calc_.PreviousTag, 32);  // the time, passed through after the speed
+    EXPECT_EQ(Text(31), "716.800");
+    EXPECT_EQ(Text(21), "2925.714");
+}
+
+TEST_F(CalculateTest, TwoTypedEditsOfOneQuantityAreTwoVisits) {
+    Enter(22, "1");
+    Enter(2, "1");
+    calc_.Calculate(2);  // leaving KiB after Enter
+    Enter(3, "1");       // a second typed size edit: the size was edited before
+    EXPECT_EQ(calc_.PreviousTag, 2);
+    EXPECT_EQ(Value(31), 1);
+
+    // A typed edit after a field merely passed through is part of that visit.
+    calc_.Calculate(4);
+    Enter(5, "1");
+    EXPECT_EQ(calc_.PreviousTag, 2);
+}
+
+TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
+    Enter(31, "60");
+    form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
+    calc_.StartNow();
+    EXPECT_EQ(calc_.CurrentTag, tag::TimeStart);
+    EXPECT_EQ(calc_.PreviousTag, 31);
+    EXPECT_EQ(Text(tag::TimeEnd), "12:01:00");
+    // Taken by the calculation: passing through the start later is no edit.
+    EXPECT_FALSE(Fields().Find(tag::TimeStart)->UserChanged());
 }
 
 TEST_F(CalculateTest, ChangedFieldIsReadBack) {

@@ -512,6 +512,7 @@ class Sequence {
             pins_ = {};
             form_.locks = {};
             current_ = previous_ = 0;
+            currentTyped_ = false;
             timesConsistent_ = true;
             warnings_ = form_.warnings.size();
             last_ = ReadState();
@@ -519,11 +520,20 @@ class Sequence {
         }
     }
 
-    void Track(int tag) {
-        if (tag != current_) {
-            previous_ = current_;
-            current_ = tag;
+    // A pass through the fields of one quantity is one visit to it; two typed
+    // edits of one quantity are two.
+    void Track(int tag, bool typed) {
+        if (tag == current_) {
+            currentTyped_ = currentTyped_ || typed;
+            return;
         }
+        const bool sameVisit = QuantityOf(tag) != Quantity::None &&
+                               QuantityOf(tag) == QuantityOf(current_) && !(typed && currentTyped_);
+        if (!sameVisit) {
+            previous_ = current_;
+        }
+        current_ = tag;
+        currentTyped_ = typed;
     }
 
     // Typing into an enabled field and confirming it, or passing through it.
@@ -587,8 +597,10 @@ class Sequence {
         Core("Now", [&] {
             form_.Fields().Date(tag::DateStart).Write(form_.Now());
             form_.Fields().Time(tag::TimeStart).Write(form_.Now());
+            form_.Fields().Time(tag::TimeStart).SetUserChanged(true);
         });
-        Calculate(before, tag::TimeStart, false);
+        // Now counts as an edit of the start time.
+        Calculate(before, tag::TimeStart, false, true);
     }
 
     void ClickPin(const State& before) {
@@ -614,10 +626,13 @@ class Sequence {
     // -- the calculation and everything that must hold after it
 
     void Calculate(const State& before, int tag, bool converted) {
+        Calculate(before, tag, converted, converted);
+    }
+
+    void Calculate(const State& before, int tag, bool converted, bool typed) {
         const State edited = ReadState();
-        const Prediction p =
-            Predict(edited, tag, converted, current_ == tag ? previous_ : current_, form_.locks);
-        Track(tag);
+        Track(tag, typed);
+        const Prediction p = Predict(edited, tag, converted, previous_, form_.locks);
         Core("Calculate(" + std::to_string(tag) + ")", [&] { calc_.Calculate(tag); });
         ++stats_.calculations;
         ++stats_.derived[static_cast<int>(p.derived)];
@@ -787,6 +802,7 @@ class Sequence {
     Pins pins_;
     int current_ = 0;
     int previous_ = 0;
+    bool currentTyped_ = false;
     bool timesConsistent_ = true;  // start, duration and end were last written together
     State last_;
     size_t warnings_ = 0;
