@@ -92,10 +92,9 @@ void Calculator::Calculate(int tag) {
     auto setDecimals = [&](auto decimalsOf) {
         for (Field* f : fields.All()) {
             if (auto* n = dynamic_cast<NumericField*>(f)) {
-                n->SetDecimals(decimalsOf(*n));
+                n->SetDecimals(f->Info().wholeOnly ? 0 : decimalsOf(*n));
             }
         }
-        numeric(tag::DurationDays).SetDecimals(0);
     };
 
     // Full precision while calculating.

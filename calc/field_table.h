@@ -22,6 +22,7 @@ struct FieldInfo {
     long double factor;     // one unit in base units; 0 where there is no conversion
     long double maximum;    // 0 where the field has none
     bool thousands;         // thousands grouping in the shown text
+    bool wholeOnly;         // whole values only, never shown with decimals
 };
 
 // Every input field of the window, in creation order.

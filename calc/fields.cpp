@@ -28,9 +28,7 @@ void Field::SetText(std::string text) {
 // -- numeric
 
 NumericField::NumericField(const FieldInfo& info, const Locale& locale)
-    : Field(info, locale),
-      decimals_(info.tag == tag::DurationDays ? 0 : 3),
-      maximum_(info.maximum) {
+    : Field(info, locale), decimals_(info.wholeOnly ? 0 : 3), maximum_(info.maximum) {
     Show(0);
 }
 

@@ -102,6 +102,19 @@ std::string ExponentForm(Digits d, int decimals, const Locale& locale) {
 constexpr int kShownDigits = 15;
 constexpr int kExponentFrom = 16;  // digits before the point of 1e15
 
+// The blanks that locales group digits with.
+constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u202F"};
+
+bool IsBlank(std::string_view character) {
+    return std::ranges::find(kBlanks, character) != std::end(kBlanks);
+}
+
+void EraseAll(std::string& s, std::string_view what) {
+    for (size_t at; (at = s.find(what)) != std::string::npos;) {
+        s.erase(at, what.size());
+    }
+}
+
 }  // namespace
 
 std::string FormatNumber(long double value, int decimals, bool thousands, const Locale& locale) {
@@ -153,11 +166,22 @@ std::string ChangeDecimals(const std::string& text, int from, int to, bool thous
     return FormatNumber(ParseNumber(text, locale), to, thousands, locale);
 }
 
+bool IsGroupSeparator(std::string_view character, const Locale& locale) {
+    if (locale.thousands.empty() || locale.thousands == locale.decimal) {
+        return false;
+    }
+    return character == locale.thousands || (IsBlank(locale.thousands) && IsBlank(character));
+}
+
 std::optional<long double> TryParseNumber(std::string_view text, const Locale& locale) {
     std::string s(text);
     if (!locale.thousands.empty() && locale.thousands != locale.decimal) {
-        for (size_t at; (at = s.find(locale.thousands)) != std::string::npos;) {
-            s.erase(at, locale.thousands.size());
+        if (IsBlank(locale.thousands)) {
+            for (std::string_view blank : kBlanks) {
+                EraseAll(s, blank);
+            }
+        } else {
+            EraseAll(s, locale.thousands);
         }
     }
     while (!s.empty() && s.front() == ' ') {

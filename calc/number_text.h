@@ -24,6 +24,11 @@ std::string FormatNumber(long double value, int decimals, bool thousands, const 
 std::string ChangeDecimals(const std::string& text, int from, int to, bool thousands,
                            const Locale& locale);
 
+// Whether the character (one code point) groups digits in this locale. A
+// locale that groups with a blank (space, no-break space, narrow no-break
+// space) takes any of the three: text pasted from elsewhere mixes them.
+bool IsGroupSeparator(std::string_view character, const Locale& locale);
+
 // Optional sign, digits, the locale's decimal separator, optional exponent,
 // after the thousands separators are removed (kept when the locale uses the
 // same character for both). Nothing for text that is not such a number.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "number_text.h"
 #include "utf8.h"
@@ -116,7 +117,7 @@ Cut Around(const NumericEditState& state) {
 }
 
 NumericTyping Unchanged(const NumericEditState& state, TypingOutcome outcome) {
-    return {outcome, std::string(state.text), std::min(state.caret, state.text.size())};
+    return {outcome, std::string(state.text), std::min(state.caret, state.text.size()), {}};
 }
 
 NumericTyping Replace(std::string_view before, std::string_view inserted, std::string_view after,
@@ -129,13 +130,31 @@ NumericTyping Replace(std::string_view before, std::string_view inserted, std::s
 
 bool IsSeparator(std::string_view codePoint, const Locale& locale) {
     return (!locale.decimal.empty() && codePoint == locale.decimal) ||
-           (!locale.thousands.empty() && codePoint == locale.thousands);
+           IsGroupSeparator(codePoint, locale);
+}
+
+bool IsBlank(std::string_view codePoint) {
+    return codePoint == " " || codePoint == "\t" || codePoint == "\r" || codePoint == "\n" ||
+           codePoint == "\u00A0" || codePoint == "\u202F";
+}
+
+// The text without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+    const std::vector<std::string_view> points = CodePoints(text);
+    auto first = std::ranges::find_if_not(points, IsBlank);
+    auto last = std::find_if_not(points.rbegin(), points.rend(), IsBlank);
+    if (first == points.end()) {
+        return {};
+    }
+    const char* from = first->data();
+    const char* to = last->data() + last->size();
+    return {from, static_cast<size_t>(to - from)};
 }
 
 }  // namespace
 
 NumericSettings SettingsOf(const NumericField& field) {
-    return {field.Decimals(), field.Info().thousands, field.Maximum()};
+    return {field.Decimals(), field.Info().thousands, field.Maximum(), field.Info().wholeOnly};
 }
 
 size_t MapNumericCaret(std::string_view from, size_t caret, std::string_view to,
@@ -169,7 +188,9 @@ NumericTyping ReformatNumeric(std::string_view text, size_t caret, const Numeric
                               const Locale& locale) {
     const long double value = Clamp(ParseNumber(text, locale), settings.maximum);
     NumericTyping out{TypingOutcome::Edited,
-                      FormatNumber(value, settings.decimals, settings.thousands, locale), 0};
+                      FormatNumber(value, settings.decimals, settings.thousands, locale),
+                      0,
+                      {}};
     out.caret = MapNumericCaret(text, caret, out.text, locale);
     return out;
 }
@@ -190,8 +211,24 @@ NumericTyping TypeNumeric(const NumericEditState& state, std::string_view charac
     if (typed.empty() && !locale.decimal.empty() && character == locale.decimal) {
         typed = locale.decimal;
     }
+    if (typed.empty() && IsGroupSeparator(character, locale) && IsBlank(character)) {
+        typed = character;
+    }
     if (typed.empty()) {
         return Unchanged(state, TypingOutcome::Refused);
+    }
+    if (typed == locale.decimal && settings.wholeOnly) {
+        return Unchanged(state, TypingOutcome::Refused);
+    }
+    if (typed == locale.decimal && settings.decimals == 0) {
+        // Without decimals the separator would vanish at once and the digits
+        // after it would multiply the value: the value gets its decimals.
+        NumericTyping decimals = Unchanged(state, TypingOutcome::Moved);
+        decimals.text = ChangeDecimals(std::string(state.text), 0, 3, settings.thousands, locale);
+        const size_t at = decimals.text.find(locale.decimal);
+        decimals.caret = at == npos ? decimals.text.size() : at + locale.decimal.size();
+        decimals.decimals = 3;
+        return decimals;
     }
 
     const Cut cut = Around(state);
@@ -249,12 +286,10 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
 
 NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
                            const NumericSettings& settings, const Locale& locale) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t first = pasted.find_first_not_of(kBlanks);
-    if (first == npos) {
+    pasted = Trimmed(pasted);
+    if (pasted.empty()) {
         return Unchanged(state, TypingOutcome::Moved);
     }
-    pasted = pasted.substr(first, pasted.find_last_not_of(kBlanks) - first + 1);
 
     std::string clean;
     for (std::string_view cp : CodePoints(pasted)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct NumericSettings {
     int decimals = 0;
     bool thousands = false;
     long double maximum = 0;
+    bool wholeOnly = false;  // shows whole values only, whatever is typed
 };
 
 NumericSettings SettingsOf(const NumericField& field);
@@ -49,14 +51,19 @@ struct NumericTyping {
     TypingOutcome outcome = TypingOutcome::Refused;
     std::string text;
     size_t caret = 0;
+    // The decimals the field shows the text with, when they are to change.
+    std::optional<int> decimals;
 };
 
 enum class NumericKey { Backspace, Delete };
 
 // One typed character (one code point). Digits, "+", "-", "E" or "e" (at most
 // one E), and the decimal separator, for which "." also stands; a second
-// separator moves the caret behind the first. Anything else is refused. The
-// character replaces the selection.
+// separator moves the caret behind the first. Where the field shows no
+// decimals, the separator gives it 3 and moves the caret behind it, so that
+// the digits typed next are the fraction (a whole-only field refuses it). A
+// locale that groups with a blank takes any of the blanks it groups with.
+// Anything else is refused. The character replaces the selection.
 NumericTyping TypeNumeric(const NumericEditState& state, std::string_view character,
                           const NumericSettings& settings, const Locale& locale);
 
@@ -66,7 +73,8 @@ NumericTyping TypeNumeric(const NumericEditState& state, std::string_view charac
 NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
                            const NumericSettings& settings, const Locale& locale);
 
-// Pasted text replaces the selection as typed text would, trimmed of blanks.
+// Pasted text replaces the selection as typed text would, trimmed of blanks
+// (the no-break spaces too).
 // It may hold the locale's thousands separator (the field's own text does);
 // "." stands for the decimal separator unless it is the thousands separator.
 // Text with any other character is refused as a whole.

@@ -194,8 +194,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
-    // The duration's days keep 0 decimals while edited.
-    const bool threeDecimalsOnEntry = field.Info().group != Group::Duration;
+    const bool threeDecimalsOnEntry = !field.Info().wholeOnly;
     if (auto* numeric = dynamic_cast<NumericField*>(&field)) {
         auto* edit = new NumericEdit(*numeric, parent);
         if (threeDecimalsOnEntry) {

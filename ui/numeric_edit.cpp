@@ -122,6 +122,9 @@ void NumericEdit::Apply(const NumericTyping& typing) {
             QApplication::beep();
             return;
         case TypingOutcome::Moved:
+            if (typing.decimals) {
+                field_.SetDecimals(*typing.decimals);
+            }
             lineEdit()->setCursorPosition(Utf16Offset(typing.text, typing.caret));
             return;
         case TypingOutcome::Edited:

@@ -73,10 +73,11 @@ NumericTyping Apply(const Marked& m, Act act, std::string_view arg, const Numeri
 
 constexpr long double kBig = 1e12L;
 constexpr long double kPeta = 1125899906842624.0L;  // 1024^5
-constexpr NumericSettings kWhole{0, false, kBig};
-constexpr NumericSettings kWholeGrouped{0, true, kBig};
-constexpr NumericSettings kThree{3, false, kBig};
-constexpr NumericSettings kThreeGrouped{3, true, kBig};
+constexpr NumericSettings kWhole{0, false, kBig, false};
+constexpr NumericSettings kWholeGrouped{0, true, kBig, false};
+constexpr NumericSettings kThree{3, false, kBig, false};
+constexpr NumericSettings kThreeGrouped{3, true, kBig, false};
+constexpr NumericSettings kWholeOnly{0, false, kBig, true};
 
 using TypingOutcome::Edited;
 using TypingOutcome::Moved;
@@ -115,27 +116,39 @@ const Row kRows[] = {
      Edited},
     {"part_of_a_group_replaced", "1,[23]4.000", Act::Type, "9", kThreeGrouped, "19|4.000", Edited},
     // the limits
-    {"past_maximum_shows_maximum", "102|", Act::Type, "5", {0, true, 1024}, "1,024|", Edited},
+    {"past_maximum_shows_maximum",
+     "102|",
+     Act::Type,
+     "5",
+     {0, true, 1024, false},
+     "1,024|",
+     Edited},
     {"past_maximum_with_decimals",
      "100|.000",
      Act::Type,
      "1",
-     {3, false, 1000},
+     {3, false, 1000, false},
      "1000|.000",
      Edited},
     {"maximum_in_exponent_form_stays",
      "|1.12589990684262E015",
      Act::Type,
      "9",
-     {3, true, kPeta},
+     {3, true, kPeta, false},
      "|1.12589990684262E015",
      Edited},
     {"minus_clamps_to_zero", "|5", Act::Type, "-", kWhole, "|0", Edited},
     {"plus_changes_nothing", "|5", Act::Type, "+", kWhole, "|5", Edited},
     {"sign_inside_digits_does_not_parse", "1|2", Act::Type, "-", kWhole, "|0", Edited},
     // the decimal separator
-    {"separator_vanishes_at_0_decimals", "72|", Act::Type, ".", kWhole, "72|", Edited},
-    {"separator_at_0_decimals_drops_what_follows", "12|3", Act::Type, ".", kWhole, "12|", Edited},
+    // without decimals the separator gives the value its decimals, to type into
+    {"separator_at_0_decimals_gives_decimals", "72|", Act::Type, ".", kWhole, "72.|000", Moved},
+    {"separator_at_0_decimals_keeps_the_value", "12|3", Act::Type, ".", kWhole, "123.|000", Moved},
+    {"separator_at_0_decimals_grouped", "1,2|34", Act::Type, ".", kWholeGrouped, "1,234.|000",
+     Moved},
+    {"separator_at_0_decimals_over_a_selection", "[72]", Act::Type, ".", kWhole, "72.|000", Moved},
+    {"separator_refused_where_whole_only", "5|", Act::Type, ".", kWholeOnly, "5|", Refused},
+    {"digit_where_whole_only", "5|", Act::Type, "7", kWholeOnly, "57|", Edited},
     {"second_separator_moves_behind_first", "1|2.500", Act::Type, ".", kThree, "12.|500", Moved},
     {"second_separator_from_the_decimals", "12.50|0", Act::Type, ".", kThree, "12.|500", Moved},
     {"second_separator_keeps_selection_text", "[12].500", Act::Type, ".", kThree, "12.|500", Moved},
@@ -149,12 +162,11 @@ const Row kRows[] = {
      "1.12589990684262E0|15",
      Act::Type,
      "E",
-     {3, true, kPeta},
+     {3, true, kPeta, false},
      "1.12589990684262E0|15",
      Refused},
     // refused characters
     {"letter_refused", "12|", Act::Type, "x", kWhole, "12|", Refused},
-    {"blank_refused", "12|", Act::Type, " ", kWhole, "12|", Refused},
     {"non_ascii_refused", "12|", Act::Type, "\xC3\xA9", kWhole, "12|", Refused},
     {"refused_keeps_selection_text", "[12]", Act::Type, "x", kWhole, "12|", Refused},
     // Backspace and Delete
@@ -180,7 +192,7 @@ const Row kRows[] = {
      Edited},
     {"paste_fields_own_text", "[0]", Act::Paste, "1,234", kWholeGrouped, "1,234|", Edited},
     {"paste_trims_blanks", "[0]", Act::Paste, " 42\n", kWhole, "42|", Edited},
-    {"paste_past_maximum", "[0]", Act::Paste, "99999", {0, true, 1024}, "1,024|", Edited},
+    {"paste_past_maximum", "[0]", Act::Paste, "99999", {0, true, 1024, false}, "1,024|", Edited},
     {"paste_at_caret", "1|2", Act::Paste, "00", kWholeGrouped, "1,00|2", Edited},
     {"paste_with_letters_refused", "1|2", Act::Paste, "3a", kWhole, "1|2", Refused},
     {"paste_of_blanks_does_nothing", "1|2", Act::Paste, "  ", kWhole, "1|2", Moved},
@@ -228,7 +240,18 @@ const LocaleRow kLocaleRows[] = {
      "12.35|4,000", Edited},
     {"de_paste_dot_is_grouping", &kGerman, "[0]", Act::Paste, "1.234", kWholeGrouped, "1.234|",
      Edited},
-    {"fr_typed_group_separator_refused", &kFrench, "12|", Act::Type, NNBSP, kWholeGrouped, "12|",
+    {"plain_space_refused", &kPlain, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused},
+    {"de_space_refused", &kGerman, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused},
+    // A locale that groups with a blank takes any of the three blanks.
+    {"fr_typed_group_separator_taken", &kFrench, "12|", Act::Type, NNBSP, kWholeGrouped, "12|",
+     Edited},
+    {"fr_typed_space_taken", &kFrench, "1|234", Act::Type, " ", kWholeGrouped, "1|" NNBSP "234",
+     Edited},
+    {"fr_paste_with_spaces", &kFrench, "[0]", Act::Paste, "1 234\u00A0567", kWholeGrouped,
+     "1" NNBSP "234" NNBSP "567|", Edited},
+    {"fr_paste_trims_no_break_spaces", &kFrench, "[0]", Act::Paste, NNBSP "42\u00A0 ",
+     kWholeGrouped, "42|", Edited},
+    {"plain_paste_with_spaces_refused", &kPlain, "[0]", Act::Paste, "1 234", kWholeGrouped, "0|",
      Refused},
     {"fr_regrouping_with_three_byte_separator", &kFrench, "99|9", Act::Type, "9", kWholeGrouped,
      "9" NNBSP "99|9", Edited},
@@ -282,12 +305,22 @@ class MapNumericCaretTest : public ::testing::TestWithParam<MapRow> {};
 TEST_P(MapNumericCaretTest, KeepsPlaceAmongDigits) {
     const MapRow& row = GetParam();
     const Marked from = Unmark(row.from);
-    NumericTyping mapped{Edited, row.to, MapNumericCaret(from.text, from.caret, row.to, {})};
+    NumericTyping mapped{Edited, row.to, MapNumericCaret(from.text, from.caret, row.to, {}), {}};
     EXPECT_EQ(Mark(mapped), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shown, MapNumericCaretTest, ValuesIn(kMapRows),
                          [](const auto& info) { return TestName(info.param.name); });
+
+// The widget shows the separator's text with the field's decimals changed, so
+// the field must be told; every other keystroke keeps them.
+TEST(NumericTypingDecimals, OnlyTheSeparatorWithoutDecimalsChangesThem) {
+    const NumericEditState whole{"72", 2, 2, 2};
+    EXPECT_EQ(TypeNumeric(whole, ".", kWhole, {}).decimals, 3);
+    EXPECT_EQ(TypeNumeric(whole, "5", kWhole, {}).decimals, std::nullopt);
+    const NumericEditState three{"72.000", 2, 2, 2};
+    EXPECT_EQ(TypeNumeric(three, ".", kThree, {}).decimals, std::nullopt);
+}
 
 TEST(NumericTypingBounds, PositionsOutsideTheTextAreKeptInside) {
     const NumericEditState state{"12", 99, 7, 3};

@@ -191,7 +191,10 @@ class NumericEditTest : public QObject {
         row("past the maximum shows the maximum", "plain", kTB, 0, 102, "102|", "5", "1,024|", true);
         row("fourth decimal rounded away", "plain", kSeconds, 3, 1.234, "1.234|", "5", "1.235|", true);
         row("second separator moves behind the first", "plain", kSeconds, 3, 12.5, "1|2.500", ".", "12.|500", false);
-        row("separator vanishes at 0 decimals", "plain", kSeconds, 0, 72, "72|", ".", "72|", true);
+        row("separator at 0 decimals gives 3 decimals", "plain", kSeconds, 0, 72, "72|", ".", "72.|000", false);
+        row("separator at 0 decimals, then the fraction", "plain", kSeconds, 0, 700, "700|", ".5", "700.5|00", true);
+        row("de: comma at 0 decimals, then the fraction", "de", kMB, 0, 700, "700|", ",25", "700,25|0", true);
+        row("duration days refuse the separator", "plain", veldrum::tag::DurationDays, 0, 5, "5|", ".", "5|", false);
         row("letter refused", "plain", kSeconds, 0, 12, "12|", "x", "12|", false);
         row("blank refused", "plain", kSeconds, 0, 12, "1|2", " ", "1|2", false);
         row("comma refused in plain", "plain", kMB, 0, 12, "12|", ",", "12|", false);
@@ -203,7 +206,8 @@ class NumericEditTest : public QObject {
         row("fr: digit regroups with U+202F", "fr", kMB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
         row("fr: caret behind two U+202F", "fr", kMB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
         row("fr: backspace over U+202F", "fr", kMB, 0, 1234, "1" NB "|234", "\b", "|234", true);
-        row("fr: typed U+202F refused", "fr", kMB, 0, 12, "12|", NB, "12|", false);
+        row("fr: typed U+202F taken as grouping", "fr", kMB, 0, 12, "12|", NB, "12|", true);
+        row("fr: typed space taken as grouping", "fr", kMB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", true);
         // clang-format on
     }
 
