@@ -129,6 +129,18 @@ DateTime DateField::Read(DateTime today) const {
 void DateField::Write(DateTime value) {
     SetText(FormatDate(value, FieldLocale()));
     SetUserChanged(false);
+    if (!Text().empty()) {
+        lastDate_ = Text();
+    }
+}
+
+bool DateField::Confirm(DateTime today) {
+    if (Read(today) != DateTime{}) {
+        lastDate_ = Text();
+        return true;
+    }
+    SetText(lastDate_);
+    return false;
 }
 
 void DateField::Edit(std::string_view text) {

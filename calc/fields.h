@@ -124,6 +124,14 @@ class DateField : public Field {
 
     // A change of the text by the user, kept as typed.
     void Edit(std::string_view text);
+
+    // The user is done with the text (Enter, or leaving the field). A text
+    // that reads as no date would wipe the date, so the last one that did
+    // is shown again; false when that happened.
+    bool Confirm(DateTime today);
+
+  private:
+    std::string lastDate_;  // the last text that read as a date
 };
 
 }  // namespace veldrum

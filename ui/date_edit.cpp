@@ -397,6 +397,7 @@ void DateEdit::keyReleaseEvent(QKeyEvent* event) {
         // that ended the calendar's year editor, nor one pressed elsewhere.
         if (!event->isAutoRepeat() && enterDown_) {
             enterDown_ = false;
+            Confirm();
             emit enterPressed();
         }
         return;
@@ -427,10 +428,17 @@ void DateEdit::focusOutEvent(QFocusEvent* event) {
     if (leaving) {
         enterDown_ = false;
         closeCalendar();
+        Confirm();
     }
     QLineEdit::focusOutEvent(event);
     if (leaving) {
         emit focusLeft();
+    }
+}
+
+void DateEdit::Confirm() {
+    if (!field_.Confirm(Today())) {
+        QApplication::beep();
     }
 }
 

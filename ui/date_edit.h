@@ -59,6 +59,8 @@ class DateEdit : public QLineEdit {
     void Apply(const veldrum::DateTyping& result);
     bool CalendarKey(const QKeyEvent* event);
     void TakeDay(QDate date);
+    // A text that is no date gives way to the last date, with a beep.
+    void Confirm();
     bool FocusInCalendar() const;
     veldrum::DateTime Today() const { return today_(); }
 

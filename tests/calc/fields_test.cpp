@@ -293,6 +293,31 @@ TEST_F(GermanFieldsTest, DateWriteDropsTheTime) {
     EXPECT_EQ(date.Read(At(2030, 1, 1)), DateTime{0});
 }
 
+// Confirming keeps a date as typed, short forms too; a text that is no date
+// goes back to the last one that was, written or confirmed.
+TEST_F(GermanFieldsTest, DateConfirmKeepsTheLastDate) {
+    DateField& date = fields_.Date(tag::DateStart);
+    const DateTime today = At(2024, 7, 15);
+    date.Write(At(2024, 3, 5));
+    for (const char* notADate : {"31.02.2024", "", "  .  .    ", "ab"}) {
+        date.Edit(notADate);
+        EXPECT_FALSE(date.Confirm(today)) << notADate;
+        EXPECT_EQ(date.Text(), "05.03.2024") << notADate;
+    }
+    date.Edit("1.2.24");
+    EXPECT_TRUE(date.Confirm(today));
+    EXPECT_EQ(date.Text(), "1.2.24");
+    date.Edit("31.02.2024");
+    EXPECT_FALSE(date.Confirm(today));
+    EXPECT_EQ(date.Text(), "1.2.24");
+
+    // The null date shows empty but is no date to go back to.
+    date.Write(DateTime{0});
+    date.Edit("31.02.2024");
+    EXPECT_FALSE(date.Confirm(today));
+    EXPECT_EQ(date.Text(), "1.2.24");
+}
+
 TEST_F(GermanFieldsTest, DateReadingNeverChangesTheText) {
     DateField& date = fields_.Date(tag::DateEnd);
     for (const char* typed : {"1.2.2024", "31.02.2024", "05.  .2024", "", "  .  .    "}) {

@@ -314,6 +314,7 @@ class RandomKeysTest : public QObject {
         const std::vector<Key> digits = Digits();
 
         long keysSent = 0;
+        std::string lastDate;  // the last text of the date field that read as a date
         for (int n = 0; n < sequences; ++n) {
             const size_t which = below(widgets.size());
             QWidget* widget = widgets[which];
@@ -360,6 +361,13 @@ class RandomKeysTest : public QObject {
                 }
             }
             const std::string startText = field.Text();
+            auto readsAsDate = [&](const std::string& text) {
+                return date != nullptr &&
+                       veldrum::ParseDate(text, date->FieldLocale(), kToday) != DateTime{};
+            };
+            if (readsAsDate(startText)) {
+                lastDate = startText;
+            }
 
             // Entering by keyboard selects all; a click leaves the caret anywhere.
             const bool byMouse = below(2) == 0;
@@ -412,8 +420,21 @@ class RandomKeysTest : public QObject {
                     fail("the key went to another widget");
                     return;
                 }
+                const std::string before = field.Text();
                 QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, key.modifiers);
                 ++keysSent;
+                // Enter confirms a date as leaving does.
+                const bool enter = key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
+                if (config.kind == Kind::Date && enter) {
+                    if (!readsAsDate(before) && field.Text() != lastDate) {
+                        fail("Enter left " + Quoted(field.Text()) + ", not the last date " +
+                             Quoted(lastDate));
+                        return;
+                    }
+                    if (readsAsDate(field.Text())) {
+                        lastDate = field.Text();
+                    }
+                }
                 if (auto error = check(false)) {
                     fail(*error);
                     return;
@@ -430,9 +451,16 @@ class RandomKeysTest : public QObject {
                 fail("after leaving: " + *error);
                 return;
             }
-            if (config.kind == Kind::Date && field.Text() != typed) {
-                fail("leaving changed the text from " + Quoted(typed));
-                return;
+            // A date is kept as typed; a text that is no date gives way to
+            // the last date the field showed.
+            if (config.kind == Kind::Date) {
+                const std::string& expected = readsAsDate(typed) ? typed : lastDate;
+                if (field.Text() != expected) {
+                    fail("leaving changed the text from " + Quoted(typed) + " to " +
+                         Quoted(field.Text()) + ", not to " + Quoted(expected));
+                    return;
+                }
+                lastDate = expected;
             }
         }
         qInfo("%d sequences, %ld keys", sequences, keysSent);
