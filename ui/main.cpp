@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -127,6 +128,7 @@ void TfrmMain::Build() {
             case Place::Field: {
                 Field* field = fields_.Find(p.name);
                 widget = MakeFieldWidget(*field, parent);
+                widget->installEventFilter(this);
                 widget->setAccessibleName(AccessibleName(field->Info()));
                 widget->setToolTip(UnitToolTip(field->Info(), fields_.FieldLocale()));
                 fieldWidgets_.emplace_back(widget, field);
@@ -175,6 +177,17 @@ QString TfrmMain::Summary() const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The field the interrupted move was going to is entered as the keyboard
+    // enters it, whichever focus event reaches it first after the box.
+    if (event->type() == QEvent::FocusIn && pendingEntry_ != nullptr) {
+        const bool target = watched == pendingEntry_;
+        pendingEntry_ = nullptr;
+        if (target && static_cast<QFocusEvent*>(event)->reason() != Qt::TabFocusReason) {
+            QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(watched, &entry);
+            return true;
+        }
+    }
     // A date's tooltip names it in full, weekday included, as it reads now.
     if (event->type() == QEvent::ToolTip) {
         for (const auto& [widget, field] : fieldWidgets_) {
@@ -212,7 +225,6 @@ QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
     }
     auto* edit = new DateEdit(
         fields_.Date(field.Tag()), [this] { return clock_(); }, parent);
-    edit->installEventFilter(this);
     connect(edit, &DateEdit::enterPressed, this, [this, edit] { fieldKeyUp(edit); });
     connect(edit, &DateEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
     return edit;
@@ -248,6 +260,7 @@ void TfrmMain::Reset() {
 }
 
 void TfrmMain::ShowError(const std::string& text) {
+    ++warnings_;
     QString message = QString::fromStdString(text);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), message, QMessageBox::Ok,
@@ -286,7 +299,36 @@ void TfrmMain::fieldKeyUp(QWidget* sender) {
 }
 
 void TfrmMain::fieldExit(QWidget* sender) {
+    // Qt has already made the widget the focus goes to the focus widget.
+    QWidget* target = QApplication::focusWidget();
+    const int warnings = warnings_;
     Calculate(TagOf(sender));
+    if (warnings_ != warnings && target != nullptr && target != sender) {
+        FinishMove(target);
+    }
+}
+
+void TfrmMain::FinishMove(QWidget* target) {
+    if (TagOf(target) != 0) {
+        if (target->hasFocus()) {
+            QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(target, &entry);
+        } else {
+            pendingEntry_ = target;
+        }
+        return;
+    }
+    // A button pressed with the mouse gets its press after the box, but the
+    // release went to the box: the click is completed here.
+    auto* button = qobject_cast<QPushButton*>(target);
+    if (button == btnNow_ || button == btnReset_) {
+        QTimer::singleShot(0, button, [button] {
+            if (button->isDown()) {
+                button->setDown(false);
+                button->click();
+            }
+        });
+    }
 }
 
 void TfrmMain::sbLockClick(QAbstractButton* sender) {

@@ -8,6 +8,7 @@
 // core's Calculator. The window implements the core's Form: it hands the
 // calculation its fields, the pins' locks, the clock and the warning box.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -65,6 +66,9 @@ class TfrmMain : public QWidget, private Form {
 
     void Build();
     QWidget* MakeFieldWidget(Field& field, QWidget* parent);
+    // A warning shown while the focus moved on from a field interrupts the
+    // move; once it is dismissed the move is finished as the user made it.
+    void FinishMove(QWidget* target);
     void EnableByPins();
     int TagOf(QWidget* sender) const;
 
@@ -76,6 +80,8 @@ class TfrmMain : public QWidget, private Form {
     QPushButton* btnNow_ = nullptr;
     QPushButton* btnReset_ = nullptr;
     bool shown_ = false;
+    int warnings_ = 0;                // warning boxes shown so far
+    QPointer<QWidget> pendingEntry_;  // the field a warning kept from being entered
 };
 
 }  // namespace veldrum::ui
