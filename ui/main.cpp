@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -30,6 +31,15 @@ namespace {
 
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Whether the line edit shows the whole of its text.
+bool TextFits(const QLineEdit& edit) {
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own, on either side of the text
+    const QMargins margins = edit.textMargins();
+    const int room =
+        edit.contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+    return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
 }
 
 // Whether the widget or one of its parts has the keyboard focus.
@@ -188,22 +198,38 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // A date's tooltip names it in full, weekday included, as it reads now.
     if (event->type() == QEvent::ToolTip) {
         for (const auto& [widget, field] : fieldWidgets_) {
-            if (widget == watched && field->Kind() == FieldKind::Date) {
-                const DateTime value = fields_.Date(field->Tag()).Read(clock_());
-                const CivilDateTime c = Civil(value);
-                const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
-                const QString tip = value == DateTime{}
-                                        ? AccessibleName(field->Info())
-                                        : QLocale().toString(date, QLocale::LongFormat);
-                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+            if (widget == watched) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                                   FieldToolTip(widget, *field), widget);
                 return true;
             }
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const {
+    QString tip = widget->toolTip();
+    // A date is named in full, weekday included, as it reads now.
+    if (field.Kind() == FieldKind::Date) {
+        const DateTime value = fields_.Date(field.Tag()).Read(clock_());
+        const CivilDateTime c = Civil(value);
+        const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
+        if (value != DateTime{}) {
+            tip = QLocale().toString(date, QLocale::LongFormat);
+        }
+    }
+    // A text wider than its field shows only its start, which reads as another number.
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    if (edit == nullptr) {
+        edit = widget->findChild<const QLineEdit*>();
+    }
+    if (edit != nullptr && !TextFits(*edit)) {
+        tip = edit->text() + QLatin1Char('\n') + tip;
+    }
+    return tip;
 }
 
 QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {

@@ -69,6 +69,9 @@ class TfrmMain : public QWidget, private Form {
     // A warning shown while the focus moved on from a field interrupts the
     // move; once it is dismissed the move is finished as the user made it.
     void FinishMove(QWidget* target);
+    // The unit's factor or the date in full, and the whole text when it
+    // does not fit the field.
+    QString FieldToolTip(const QWidget* widget, const Field& field) const;
     void EnableByPins();
     int TagOf(QWidget* sender) const;
 

@@ -250,6 +250,32 @@ class WindowTest : public QObject {
                  QStringLiteral("1 GiB = 1.073.741.824 bytes"));
     }
 
+    // A text wider than its field shows only its start, which reads as
+    // another number; the tooltip then gives it whole, before the factor.
+    void wideTextInToolTip_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("exponent form")
+            << QStringLiteral("speBytes") << QStringLiteral("1125899906842624")
+            << QStringLiteral("1.12589990684262E015\nSize in bytes");
+        QTest::newRow("grouped with decimals")
+            << QStringLiteral("speKB") << QStringLiteral("1099511627776")
+            << QStringLiteral("1,099,511,627,776.000\n1 KiB = 1,024 bytes");
+        QTest::newRow("fits") << QStringLiteral("speMB") << QStringLiteral("700")
+                              << QStringLiteral("1 MiB = 1,048,576 bytes");
+    }
+    void wideTextInToolTip() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, tip);
+        QWidget* w = Control(control);
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(HoverToolTip(w), tip);
+    }
+
     // A pin's tooltip says what it locks and which key does it, and that key
     // acts as a click on the quantity's first pin.
     void pinToolTips_data() {
