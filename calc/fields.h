@@ -33,9 +33,9 @@ class Field {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
-    // Whether the user changed the field since a calculation or a reset last
-    // wrote it. Only such a field is converted back into its quantity, so
-    // passing through a field never re-reads its rounded text.
+    // Whether the user changed the field since a calculation took it or last
+    // wrote it, or a reset did. Only such a field is converted back into its
+    // quantity, so passing through a field never re-reads its rounded text.
     bool UserChanged() const { return userChanged_; }
     void SetUserChanged(bool changed) { userChanged_ = changed; }
 

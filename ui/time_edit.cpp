@@ -160,9 +160,9 @@ void TimeEdit::focusOutEvent(QFocusEvent* event) {
     if (leaving) {
         enterDown_ = false;
     }
-    if (leaving && field_.UserChanged()) {
+    if (leaving) {
         // A text left unparsed (hour 24 to 29 typed over midnight) is shown as
-        // the time it reads as.
+        // the time it reads as; the field's own texts already are.
         const std::string normal = FormatTime(field_.Read(), field_.FieldLocale());
         if (normal != field_.Text()) {
             field_.Edit(normal);
