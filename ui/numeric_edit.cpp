@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "calc/quantity_text.h"
 #include "field_keys.h"
 
 namespace veldrum::ui {
@@ -186,14 +187,43 @@ void NumericEdit::TextChangedElsewhere(const QString& text) {
     if (raw == field_.Text()) {
         return;
     }
+    if (PastedQuantity(text)) {
+        return;
+    }
     Apply(ReformatNumeric(raw, Utf8Offset(text, lineEdit()->cursorPosition()), SettingsOf(field_),
                           field_.FieldLocale()));
+}
+
+// The line edit's menu and the middle button paste into its text directly.
+// A clipboard text with a unit that the new text holds came that way, and
+// converts as Ctrl+V would; a refused one is taken out again.
+bool NumericEdit::PastedQuantity(const QString& text) {
+    const QClipboard* clipboard = QApplication::clipboard();
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        const QString pasted = clipboard->text(mode);
+        const std::string utf8 = pasted.toStdString();
+        if (pasted.isEmpty() || !text.contains(pasted) ||
+            ReadQuantity(utf8, field_.Info(), field_.FieldLocale()).outcome ==
+                QuantityOutcome::NoUnit) {
+            continue;
+        }
+        const std::string before = field_.Text();
+        const NumericTyping typing = PasteQuantity({before, before.size()}, utf8, field_.Info(),
+                                                   SettingsOf(field_), field_.FieldLocale());
+        Apply(typing);
+        if (typing.outcome == TypingOutcome::Refused) {
+            Show(before.size());
+        }
+        return true;
+    }
+    return false;
 }
 
 void NumericEdit::Paste() {
     const std::string text = lineEdit()->text().toStdString();
     const std::string pasted = QApplication::clipboard()->text().toStdString();
-    Apply(PasteNumeric(State(text), pasted, SettingsOf(field_), field_.FieldLocale()));
+    Apply(PasteQuantity(State(text), pasted, field_.Info(), SettingsOf(field_),
+                        field_.FieldLocale()));
 }
 
 void NumericEdit::Cut() {

@@ -51,6 +51,7 @@ class NumericEdit : public QAbstractSpinBox {
     void Show(size_t caret);
     void Refresh();
     void TextChangedElsewhere(const QString& text);
+    bool PastedQuantity(const QString& text);
     void Paste();
     void Cut();
 

@@ -442,6 +442,9 @@ class NumericEditTest : public QObject {
         row("field's own text", "1,234.500", "1,234.500|", true);
         row("past the maximum", "9999999999", "1,073,741,824|.000", true);
         row("with letters refused", "12 apples", "|0.000", false);
+        row("with a unit, converted", "1.5 GiB", "1,536.000|", true);
+        row("SI size, converted", "1.5 GB", "1,430.511|", true);
+        row("a speed refused", "250 MB/s", "|0.000", false);
     }
 
     void paste() {
@@ -453,6 +456,54 @@ class NumericEditTest : public QObject {
         QApplication::clipboard()->setText(clipboard);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Shown(), after);
+        QCOMPARE(field->UserChanged(), marked);
+    }
+
+    // Every way of pasting converts a value with a unit, or refuses it and
+    // leaves the text as it was. The menu and the middle button paste into
+    // the line edit itself.
+    void pasteWithUnitByEveryPath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("marked");
+        QStringList paths{QStringLiteral("Ctrl+V"), QStringLiteral("Shift+Insert"),
+                          QStringLiteral("menu")};
+        if (QApplication::clipboard()->supportsSelection()) {
+            paths << QStringLiteral("middle button");
+        }
+        for (const QString& p : paths) {
+            QTest::newRow(qPrintable(p + QStringLiteral(", converted")))
+                << p << QStringLiteral("100 Mbps") << QStringLiteral("97656.250") << true;
+            QTest::newRow(qPrintable(p + QStringLiteral(", refused")))
+                << p << QStringLiteral("100 MB") << QStringLiteral("12.000") << false;
+        }
+    }
+    void pasteWithUnitByEveryPath() {
+        QFETCH(QString, path);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        QFETCH(bool, marked);
+        constexpr int kKbitS = 12;
+        Make(QStringLiteral("plain"), kKbitS, 3, 12.0);
+        edit->setFocus(Qt::TabFocusReason);
+        Line()->setCursorPosition(1);
+        if (path == QLatin1String("middle button")) {
+            QApplication::clipboard()->setText(clipboard, QClipboard::Selection);
+            QApplication::clipboard()->setText(QString());
+            QTest::mouseClick(Line(), Qt::MiddleButton);
+        } else {
+            QApplication::clipboard()->setText(clipboard);
+            if (path == QLatin1String("Ctrl+V")) {
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (path == QLatin1String("Shift+Insert")) {
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                Line()->paste();  // what the menu's Paste does
+            }
+        }
+        QCOMPARE(Text(), after);
+        QCOMPARE(QString::fromStdString(field->Text()), after);
         QCOMPARE(field->UserChanged(), marked);
     }
 
