@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +289,10 @@ bool Driver::Execute(const Command& c) {
             for (const char32_t ch : c.text.toUcs4()) {
                 SendKey(KeyForCharacter(ch));
             }
+            return true;
+        case Op::Paste:
+            QGuiApplication::clipboard()->setText(c.text);
+            SendKey(c.key);
             return true;
         case Op::Key:
             SendKey(c.key);

@@ -17,6 +17,7 @@
 //   focus NAME                      focus the control as the Tab key would
 //   tab, backtab                    Tab, Shift+Tab
 //   type TEXT                       key presses for every character after the space
+//   paste TEXT                      TEXT on the clipboard, then Ctrl+V
 //   key [Shift+|Ctrl+|Alt+]KEY      Enter Escape Tab Up Down Left Right Home End
 //                                   Backspace Delete PageUp PageDown KP_Add
 //                                   KP_Subtract KP_Enter, or one character

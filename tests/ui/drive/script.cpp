@@ -176,6 +176,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         {"tab", Op::Tab},
         {"backtab", Op::Backtab},
         {"type", Op::Type},
+        {"paste", Op::Paste},
         {"key", Op::Key},
         {"click", Op::Click},
         {"dblclick", Op::DoubleClick},
@@ -236,6 +237,10 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         case Op::Type:
         case Op::Throw:
             c.text = args;
+            return c;
+        case Op::Paste:
+            c.text = args;
+            c.key = *ParseKey(Lit("Ctrl+V"));
             return c;
         case Op::Key: {
             const auto key = ParseKey(args);

@@ -23,6 +23,7 @@ enum class Op {
     Tab,
     Backtab,
     Type,
+    Paste,
     Key,
     Click,
     DoubleClick,
@@ -46,7 +47,7 @@ struct Command {
     int line = 0;
     Op op = Op::Show;
     QString name;  // the control, the Qt locale name
-    QString text;  // typed text, expected text, box title's text, thrown message
+    QString text;  // typed or pasted text, expected text, box title's text, thrown message
     QString title;
     bool enabled = true;
     DateTime clock;
