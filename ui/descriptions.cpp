@@ -5,6 +5,8 @@
 #include <array>
 
 #include "calc/number_text.h"
+#include "calc/quantity_text.h"
+#include "calc/rounding.h"
 
 namespace veldrum::ui {
 namespace {
@@ -97,6 +99,19 @@ QString UnitToolTip(const FieldInfo& field, const Locale& locale) {
     return QStringLiteral("1 ") + unit + QStringLiteral(" = ") +
            QString::fromStdString(FormatNumber(field.factor, 0, true, locale)) + QLatin1Char(' ') +
            QString::fromLatin1(words.baseUnit);
+}
+
+QString SiReading(const FieldInfo& field, long double base, const Locale& locale) {
+    const bool speed = field.group == Group::SpeedBits || field.group == Group::SpeedBytes;
+    const long double si = SiFactor(field);
+    if (!speed || si <= 1 || !(base > 0)) {
+        return {};
+    }
+    const bool whole = base == static_cast<long double>(Round(base));
+    return QString::fromStdString(FormatNumber(RoundedDisplay(base, si), 3, true, locale)) +
+           QLatin1Char(' ') + Text(field.unit) + QStringLiteral(" counted in powers of 1000 (") +
+           QString::fromStdString(FormatNumber(base, whole ? 0 : 3, true, locale)) +
+           QLatin1Char(' ') + QString::fromLatin1(WordsOf(field.group).baseUnit) + QLatin1Char(')');
 }
 
 QString PinAccessibleName(int pinTag) {

@@ -13,6 +13,10 @@ namespace veldrum::ui {
 QString AccessibleName(const FieldInfo& field);
 // The exact size of a field's unit in its base unit ("1 MiB = 1,048,576 bytes").
 QString UnitToolTip(const FieldInfo& field, const Locale& locale);
+// A speed read in the SI unit of the field's prefix, from the speed in base
+// units: "8.192 Mbit/s counted in powers of 1000 (8,192,000 bit/s)". Empty
+// for a zero speed and for fields whose unit has no prefix or is no speed.
+QString SiReading(const FieldInfo& field, long double base, const Locale& locale);
 
 // Pins by tag 1 to 5.
 QString PinAccessibleName(int pinTag);

@@ -178,7 +178,12 @@ QString TfrmMain::Summary() const {
         }
         return QString::fromLatin1(caption) + parts.join(QStringLiteral(", ")) + QLatin1Char('\n');
     };
-    return line("Size: ", {1, 3, 4}) + line("Speed: ", {13, 23}) + line("Time: ", {31, 33}) +
+    const QString si =
+        SiReading(*FindField(13), fields_.Numeric(tag::BitsPerSec).Value(), fields_.FieldLocale());
+    const QString speed =
+        line("Speed: ", {13, 23}) +
+        (si.isEmpty() ? si : QStringLiteral("Speed in SI: ") + si + QLatin1Char('\n'));
+    return line("Size: ", {1, 3, 4}) + speed + line("Time: ", {31, 33}) +
            QStringLiteral("Duration: ") + shown(tag::DurationDays) + QStringLiteral(" days ") +
            shown(tag::DurationTime) + QLatin1Char('\n') + QStringLiteral("Start: ") +
            shown(tag::DateStart) + QLatin1Char(' ') + shown(tag::TimeStart) + QLatin1Char('\n') +
@@ -221,6 +226,13 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
             tip = QLocale().toString(date, QLocale::LongFormat);
         }
     }
+    // A speed also reads in SI units, from its unrounded quantity.
+    if (field.Kind() == FieldKind::Numeric) {
+        const QString si = SiReading(field.Info(), QuantityOf(field), fields_.FieldLocale());
+        if (!si.isEmpty()) {
+            tip += QStringLiteral("\n= ") + si;
+        }
+    }
     // A text wider than its field shows only its start, which reads as another number.
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit == nullptr) {
@@ -230,6 +242,16 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         tip = edit->text() + QLatin1Char('\n') + tip;
     }
     return tip;
+}
+
+// A field the user changed holds the quantity of its own text until the next
+// calculation; any other shows its group's base field, which is unrounded.
+long double TfrmMain::QuantityOf(const Field& field) const {
+    const FieldInfo& info = field.Info();
+    if (field.UserChanged()) {
+        return fields_.Numeric(info.tag).Value() * info.factor;
+    }
+    return fields_.Numeric(BaseField(info.group).tag).Value();
 }
 
 QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {

@@ -531,6 +531,7 @@ class WindowTest : public QObject {
         } expected[] = {
             {"Size: ", {QStringLiteral("speBytes"), QStringLiteral("speMB")}},
             {"Speed: ", {QStringLiteral("speMbit_S"), QStringLiteral("speMbyte_S")}},
+            {"Speed in SI: ", {}},
             {"Time: ", {QStringLiteral("speSeconds"), QStringLiteral("speHours")}},
             {"Duration: ", {QStringLiteral("speDurationDays"), QStringLiteral("speDurationTime")}},
             {"Start: ", {QStringLiteral("dedDateStart"), QStringLiteral("speTimeStart")}},
@@ -551,6 +552,62 @@ class WindowTest : public QObject {
         QVERIFY2(
             lines[0].contains(Shown(Control(QStringLiteral("speMB"))) + QStringLiteral(" MiB")),
             qPrintable(lines[0]));
+        QVERIFY2(lines[2].contains(QStringLiteral(" Mbit/s counted in powers of 1000 (")),
+                 qPrintable(lines[2]));
+    }
+
+    // A speed field's tooltip adds the speed in the SI unit of its prefix,
+    // from the base field's unrounded value: 8,192,000 bit/s shows 7.812 in
+    // Mbit/s, which is 8.192 Mbit/s counted in thousands. The summary has the
+    // same reading; a zero speed needs none.
+    void siReadings_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        const std::pair<const char*, const char*> rows[] = {
+            {"speMbit_S",
+             "1 Mbit/s = 1,048,576 bit/s\n= 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
+             "bit/s)"},
+            {"speKbit_S",
+             "1 kbit/s = 1,024 bit/s\n= 8,192.000 kbit/s counted in powers of 1000 (8,192,000 "
+             "bit/s)"},
+            {"speTbit_S",
+             "1 Tbit/s = 1,099,511,627,776 bit/s\n= 0.000 Tbit/s counted in powers of 1000 "
+             "(8,192,000 bit/s)"},
+            {"speMbyte_S",
+             "1 MB/s = 1,048,576 bytes/s\n= 1.024 MB/s counted in powers of 1000 (1,024,000 "
+             "bytes/s)"},
+            {"speBit_S", "Speed in bit/s"},
+            {"speMB", "1 MiB = 1,048,576 bytes"},
+        };
+        for (const auto& [control, tip] : rows) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(tip);
+        }
+    }
+    void siReadings() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        Confirm("speBit_S", "8192000");
+        QCOMPARE(Shown(Control(QStringLiteral("speMbit_S"))), QStringLiteral("7.812"));
+        QCOMPARE(HoverToolTip(Control(control)), tip);
+        QVERIFY(window->Summary().contains(
+            QStringLiteral("\nSpeed in SI: 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
+                           "bit/s)\n")));
+    }
+
+    // Before Enter, an edited field's tooltip reads the field's own text.
+    void siReadingOfAnEditNotYetCalculated() {
+        Confirm("speBit_S", "8192000");
+        QWidget* kbit = Control(QStringLiteral("speKbit_S"));
+        kbit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("100 Mbps"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Shown(kbit), QStringLiteral("97656.250"));
+        QCOMPARE(HoverToolTip(kbit),
+                 QStringLiteral("1 kbit/s = 1,024 bit/s\n= 100,000.000 kbit/s counted in powers "
+                                "of 1000 (100,000,000 bit/s)"));
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("speMbit_S"))),
+                 QStringLiteral("1 Mbit/s = 1,048,576 bit/s\n= 8.192 Mbit/s counted in powers "
+                                "of 1000 (8,192,000 bit/s)"));
     }
 };
 
