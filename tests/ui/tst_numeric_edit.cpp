@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <memory>
@@ -499,7 +502,24 @@ class NumericEditTest : public QObject {
             } else if (path == QLatin1String("Shift+Insert")) {
                 QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
             } else {
-                Line()->paste();  // what the menu's Paste does
+                // The menu runs a loop of its own; its Paste is chosen inside it.
+                bool chosen = false;
+                QTimer::singleShot(0, [&chosen] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+                        if (action->text().startsWith(QLatin1String("&Paste"))) {
+                            action->trigger();
+                            chosen = true;
+                        }
+                    }
+                    if (menu != nullptr) {
+                        menu->close();
+                    }
+                });
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                                        edit->mapToGlobal(edit->rect().center()));
+                QApplication::sendEvent(edit, &event);
+                QVERIFY(chosen);
             }
         }
         QCOMPARE(Text(), after);
