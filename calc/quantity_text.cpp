@@ -21,18 +21,13 @@ struct Prefix {
 };
 
 constexpr long double kKi = 1024.0L;
+constexpr long double kMi = kKi * kKi;
+constexpr long double kGi = kMi * kKi;
+constexpr long double kTi = kGi * kKi;
 
 constexpr std::array kPrefixes{
-    Prefix{"", 1},
-    Prefix{"k", 1e3L},
-    Prefix{"K", 1e3L},
-    Prefix{"M", 1e6L},
-    Prefix{"G", 1e9L},
-    Prefix{"T", 1e12L},
-    Prefix{"Ki", kKi},
-    Prefix{"Mi", kKi* kKi},
-    Prefix{"Gi", kKi* kKi* kKi},
-    Prefix{"Ti", kKi* kKi* kKi* kKi},
+    Prefix{"", 1},      Prefix{"k", 1e3L}, Prefix{"K", 1e3L}, Prefix{"M", 1e6L}, Prefix{"G", 1e9L},
+    Prefix{"T", 1e12L}, Prefix{"Ki", kKi}, Prefix{"Mi", kMi}, Prefix{"Gi", kGi}, Prefix{"Ti", kTi},
 };
 
 struct UnitWord {
