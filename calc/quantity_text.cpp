@@ -81,7 +81,7 @@ std::optional<long double> ReadNumber(std::string_view text, const Locale& local
         const bool ascii = cp.size() == 1;
         if (ascii && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')) {
             clean += c;
-        } else if (cp == locale.decimal || cp == locale.thousands) {
+        } else if (cp == locale.decimal || IsGroupSeparator(cp, locale)) {
             clean += cp;
         } else if (cp == ".") {
             clean += locale.decimal;
@@ -162,12 +162,23 @@ NumericTyping PasteQuantity(const NumericEditState& state, std::string_view past
             return PasteNumeric(state, pasted, settings, locale);
         case QuantityOutcome::Refused:
             return {TypingOutcome::Refused, std::string(state.text),
-                    std::min(state.caret, state.text.size())};
+                    std::min(state.caret, state.text.size()), std::nullopt};
         case QuantityOutcome::Converted:
             break;
     }
-    const std::string text = FormatNumber(reading.value, settings.decimals, false, locale);
-    return ReformatNumeric(text, text.size(), settings, locale);
+    // Where the field shows no decimals, a fraction would be rounded away;
+    // typing its separator would give the field 3, and so does the paste.
+    NumericSettings shown = settings;
+    if (settings.decimals == 0 && !settings.wholeOnly &&
+        std::trunc(reading.value) != reading.value) {
+        shown.decimals = 3;
+    }
+    const std::string text = FormatNumber(reading.value, shown.decimals, false, locale);
+    NumericTyping typing = ReformatNumeric(text, text.size(), shown, locale);
+    if (shown.decimals != settings.decimals) {
+        typing.decimals = shown.decimals;
+    }
+    return typing;
 }
 
 long double SiFactor(const FieldInfo& field) {

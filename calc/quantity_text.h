@@ -38,8 +38,10 @@ struct QuantityReading {
 QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, const Locale& locale);
 
 // A paste into a numeric field. A number with a unit replaces the whole text
-// with its value in the field's unit, clamped and shown as typed text is; one
-// that does not convert is refused. Text without a unit is PasteNumeric's.
+// with its value in the field's unit, clamped and shown as typed text is (a
+// fraction gives a field without decimals its 3, as typing the separator
+// does); one that does not convert is refused. Text without a unit is
+// PasteNumeric's.
 NumericTyping PasteQuantity(const NumericEditState& state, std::string_view pasted,
                             const FieldInfo& field, const NumericSettings& settings,
                             const Locale& locale);

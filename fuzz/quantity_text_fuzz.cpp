@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The paste shows a value the field can hold, or leaves the text alone.
-    const NumericSettings settings{3, field.thousands, field.maximum};
+    const NumericSettings settings{3, field.thousands, field.maximum, field.wholeOnly};
     const std::string before = FormatNumber(1, 3, field.thousands, locale);
     const NumericTyping typing = Checked("PasteQuantity", [&] {
         return PasteQuantity({before, 0}, text, field, settings, locale);

@@ -210,7 +210,7 @@ bool NumericEdit::PastedQuantity(const QString& text) {
         const std::string before = field_.Text();
         const NumericTyping typing = PasteQuantity({before, before.size()}, utf8, field_.Info(),
                                                    SettingsOf(field_), field_.FieldLocale());
-        Apply(typing);
+        ApplyPaste(typing);
         if (typing.outcome == TypingOutcome::Refused) {
             Show(before.size());
         }
@@ -222,8 +222,16 @@ bool NumericEdit::PastedQuantity(const QString& text) {
 void NumericEdit::Paste() {
     const std::string text = lineEdit()->text().toStdString();
     const std::string pasted = QApplication::clipboard()->text().toStdString();
-    Apply(PasteQuantity(State(text), pasted, field_.Info(), SettingsOf(field_),
-                        field_.FieldLocale()));
+    ApplyPaste(PasteQuantity(State(text), pasted, field_.Info(), SettingsOf(field_),
+                             field_.FieldLocale()));
+}
+
+// A converted value may bring the decimals it is shown with.
+void NumericEdit::ApplyPaste(const NumericTyping& typing) {
+    if (typing.outcome == TypingOutcome::Edited && typing.decimals) {
+        field_.SetDecimals(*typing.decimals);
+    }
+    Apply(typing);
 }
 
 void NumericEdit::Cut() {

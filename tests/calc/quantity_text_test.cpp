@@ -168,7 +168,6 @@ const OutcomeRow kOutcomeRows[] = {
     // A number that does not read.
     {"unit_alone", kMiB, "GiB", Refused},
     {"two_decimal_separators", kMiB, "1.2.3 GiB", Refused},
-    {"blank_inside_number", kMiB, "1 5 GiB", Refused},
     {"unit_before_number", kMiB, "GiB 1.5", Refused},
     {"broken_exponent", kMiB, "1e GiB", Refused},
     // Nothing that begins a unit: the plain paste decides.
@@ -219,7 +218,9 @@ const LocaleRow kLocaleRows[] = {
     {"fr_narrow_space_groups", kFrench, kBytes, "1" NNBSP "536 KiB", Converted, 1536 * Ki},
     {"fr_octets_are_not_ours", kFrench, kMiB, "1,5" NNBSP "Gio", Refused, 0},
     {"fr_dot_for_comma", kFrench, kMiB, "1.5 GiB", Converted, 1536},
-    {"fr_plain_space_does_not_group", kFrench, kBytes, "1 536 KiB", Refused, 0},
+    {"fr_plain_space_groups_too", kFrench, kBytes, "1 536 KiB", Converted, 1536 * Ki},
+    {"plain_blank_does_not_group", kPlain, kBytes, "1 536 KiB", Refused, 0},
+    {"de_blank_does_not_group", kGerman, kMiB, "1 5 GiB", Refused, 0},
     {"no_break_space_before_unit", kPlain, kMiB, "1.5" NBSP "GiB", Converted, 1536},
     {"narrow_space_before_unit", kFrench, kMiB, "1,5" NNBSP "GiB", Converted, 1536},
     {"same_character_both", kSame, kMiB, "1,5 GiB", Converted, 1536},
@@ -246,20 +247,23 @@ struct PasteRow {
     const char* pasted;
     TypingOutcome outcome;
     const char* shown;
+    int shownDecimals;
 };
 
 const PasteRow kPasteRows[] = {
-    {"Mbps_into_kbit_s", kKbitS, 3, "0.000", "100 Mbps", TypingOutcome::Edited, "97656.250"},
-    {"GiB_into_MiB", kMiB, 3, "0.000", "1.5 GiB", TypingOutcome::Edited, "1,536.000"},
-    {"GB_into_MiB", kMiB, 3, "0.000", "1.5 GB", TypingOutcome::Edited, "1,430.511"},
-    {"MB_s_into_bytes_s", kByteS, 3, "0.000", "250 MB/s", TypingOutcome::Edited, "250000000.000"},
-    {"replaces_the_whole_text", kMiB, 3, "12.000", "1 GiB", TypingOutcome::Edited, "1,024.000"},
-    {"no_decimals_rounds", kMiB, 0, "0", "1.5 GB", TypingOutcome::Edited, "1,431"},
-    {"clamped_to_the_maximum", kTiB, 3, "0.000", "2000 TiB", TypingOutcome::Edited, "1,024.000"},
+    {"Mbps_into_kbit_s", kKbitS, 3, "0.000", "100 Mbps", TypingOutcome::Edited, "97656.250", 3},
+    {"GiB_into_MiB", kMiB, 3, "0.000", "1.5 GiB", TypingOutcome::Edited, "1,536.000", 3},
+    {"GB_into_MiB", kMiB, 3, "0.000", "1.5 GB", TypingOutcome::Edited, "1,430.511", 3},
+    {"MB_s_into_bytes_s", kByteS, 3, "0.000", "250 MB/s", TypingOutcome::Edited, "250000000.000",
+     3},
+    {"replaces_the_whole_text", kMiB, 3, "12.000", "1 GiB", TypingOutcome::Edited, "1,024.000", 3},
+    {"fraction_gets_3_decimals", kMiB, 0, "12", "1.5 GB", TypingOutcome::Edited, "1,430.511", 3},
+    {"whole_value_keeps_0_decimals", kMiB, 0, "12", "1 GiB", TypingOutcome::Edited, "1,024", 0},
+    {"clamped_to_the_maximum", kTiB, 3, "0.000", "2000 TiB", TypingOutcome::Edited, "1,024.000", 3},
     {"largest_in_exponent_form", kBytes, 3, "0.000", "1e5000 B", TypingOutcome::Edited,
-     "1.12589990684262E015"},
-    {"refused_keeps_the_text", kKbitS, 3, "12.000", "100 MB", TypingOutcome::Refused, "12.000"},
-    {"plain_number_is_inserted", kMiB, 3, "12.000", "5", TypingOutcome::Edited, "152.000"},
+     "1.12589990684262E015", 3},
+    {"refused_keeps_the_text", kKbitS, 3, "12.000", "100 MB", TypingOutcome::Refused, "12.000", 3},
+    {"plain_number_is_inserted", kMiB, 3, "12.000", "5", TypingOutcome::Edited, "152.000", 3},
 };
 
 class PasteQuantityTest : public ::testing::TestWithParam<std::tuple<NamedLocale, PasteRow>> {};
@@ -269,12 +273,13 @@ class PasteQuantityTest : public ::testing::TestWithParam<std::tuple<NamedLocale
 TEST_P(PasteQuantityTest, ShowsTheValueAsTheFieldDoes) {
     const auto& [locale, row] = GetParam();
     const FieldInfo& info = Info(row.tag);
-    const NumericSettings settings{row.decimals, info.thousands, info.maximum};
+    const NumericSettings settings{row.decimals, info.thousands, info.maximum, info.wholeOnly};
     const std::string before = Localize(row.before, locale.locale);
     const std::string pasted = Localize(row.pasted, locale.locale);
     const NumericTyping typing = PasteQuantity({before, 1}, pasted, info, settings, locale.locale);
     EXPECT_EQ(typing.outcome, row.outcome) << pasted;
     EXPECT_EQ(typing.text, Localize(row.shown, locale.locale)) << pasted;
+    EXPECT_EQ(typing.decimals.value_or(row.decimals), row.shownDecimals) << pasted;
     if (row.outcome == TypingOutcome::Edited &&
         ReadQuantity(pasted, info, locale.locale).outcome == QuantityOutcome::Converted) {
         EXPECT_EQ(typing.caret, typing.text.size()) << pasted;
@@ -291,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PasteQuantityTest,
 // Text without a unit goes exactly where it went before.
 TEST(PasteQuantityTest, WithoutAUnitIsThePlainPaste) {
     const FieldInfo& info = Info(kMiB);
-    const NumericSettings settings{3, true, info.maximum};
+    const NumericSettings settings{3, true, info.maximum, false};
     for (const char* pasted : {"1,234.5", " 7 ", "12 %", ""}) {
         const NumericEditState state{"12.000", 2, 0, 2};
         const NumericTyping plain = PasteNumeric(state, pasted, settings, Locale{});
