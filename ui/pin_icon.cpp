@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pin_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <array>
 
@@ -43,37 +45,64 @@ const Shape& DownShape() {
     return shape;
 }
 
+// Colours mixed from the palette, so that the glyph keeps its contrast
+// against the window whether the palette is light or dark.
+QColor Mix(const QColor& from, const QColor& to, qreal amount) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * amount,
+                            from.greenF() + (to.greenF() - from.greenF()) * amount,
+                            from.blueF() + (to.blueF() - from.blueF()) * amount);
+}
+
 struct Look {
     const Shape& shape;
     QColor light;
     QColor dark;
     QColor edge;
+    bool raised;  // lifted off the window with a shadow under it
 };
 
-const Look& LookOf(QIcon::Mode mode, QIcon::State state) {
-    static const Look up{UpShape(), QColor(0xd8d8d8), QColor(0x8c8c8c), QColor(0x555555)};
-    static const Look disabled{UpShape(), QColor(0xf0f0f0), QColor(0xd2d2d2), QColor(0xababab)};
-    static const Look held{DownShape(), QColor(0x7fb3ea), QColor(0x2c66b8), QColor(0x163e78)};
-    static const Look down{DownShape(), QColor(0x9fcaf6), QColor(0x3b7dd8), QColor(0x1c4c91)};
+// Grey metal mixed between the window and its text, blue for a pin that is
+// pushed in. The mouse over a pin raises an up pin and brightens a down one;
+// it never changes the shape, which is what tells locked from unlocked.
+Look LookOf(const QPalette& palette, QIcon::Mode mode, QIcon::State state) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    const QColor blue = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor white = palette.color(QPalette::Active, QPalette::HighlightedText);
     if (mode == QIcon::Disabled) {
-        return disabled;
+        return {UpShape(), Mix(window, text, 0.08), Mix(window, text, 0.2), Mix(window, text, 0.3),
+                false};
     }
+    const bool hot = mode == QIcon::Active || mode == QIcon::Selected;
     if (state == QIcon::On) {
-        return down;
+        return {DownShape(), Mix(blue, white, hot ? 0.6 : 0.4), Mix(blue, white, hot ? 0.15 : 0),
+                Mix(blue, text, 0.5), false};
     }
-    return mode == QIcon::Active ? held : up;
+    if (hot) {
+        return {UpShape(), window, Mix(window, text, 0.3), Mix(window, text, 0.8), true};
+    }
+    return {UpShape(), Mix(window, text, 0.2), Mix(window, text, 0.5), Mix(window, text, 0.7),
+            false};
 }
 
 class PinEngine : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        const Look& look = LookOf(mode, state);
+        // The engine is not told the widget; the pins use the application's palette.
+        const Look look = LookOf(QGuiApplication::palette(), mode, state);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / 16.0, rect.height() / 16.0);
         painter->setPen(Qt::NoPen);
+        if (look.raised) {
+            painter->setBrush(QColor(0, 0, 0, 90));
+            for (const Part& part : look.shape.parts) {
+                painter->drawRoundedRect(part.rect.translated(1, 1), part.radius, part.radius);
+            }
+            painter->translate(0, -1.5);
+        }
         painter->setBrush(look.edge);
         painter->drawPolygon(look.shape.needle);
         QLinearGradient metal(0, 0, look.shape.horizontalShine ? 1 : 0,

@@ -6,10 +6,12 @@
 
 namespace veldrum::ui {
 
-// The lock pin: up (lying on its side) when off, pushed in when on, lighter
-// when disabled, and pushed in but darker while the mouse is over or holds an
-// up pin (the Active mode). Drawn at whatever pixels the screen asks for, so
-// there is no file to read and no image plugin to load at start-up.
+// The lock pin: up (lying on its side) when off, pushed in when on, faint
+// when disabled. The mouse over a pin or holding it (the Active mode) raises
+// an up pin and brightens a down one, so a locked pin reads as locked under
+// the mouse too. Drawn from the application's palette at whatever pixels the
+// screen asks for, so there is no file to read and no image plugin to load at
+// start-up.
 const QIcon& PinIcon();
 
 }  // namespace veldrum::ui

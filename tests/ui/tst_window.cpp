@@ -16,10 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "calc/datetime.h"
 #include "calc/field_table.h"
@@ -466,8 +470,30 @@ class WindowTest : public QObject {
         }
     }
 
-    // Up is a grey pin, down a blue one, and the pins carry both.
+    // Up is a grey pin on its side, down a blue one pushed in; the mouse over
+    // a pin (the Active mode) raises an up pin but never pushes it in, and a
+    // down pin stays down. Under a light and a dark palette alike, the glyph
+    // stands out from the window.
+    void pinGlyphs_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::palette();
+        QPalette dark;
+        for (auto [role, colour] : {std::pair{QPalette::Window, QColor(0x353535)},
+                                    {QPalette::WindowText, QColor(Qt::white)},
+                                    {QPalette::Button, QColor(0x353535)},
+                                    {QPalette::ButtonText, QColor(Qt::white)},
+                                    {QPalette::Highlight, QColor(0x2a82da)},
+                                    {QPalette::HighlightedText, QColor(Qt::white)}}) {
+            dark.setColor(role, colour);
+        }
+        QTest::newRow("dark") << dark;
+    }
     void pinGlyphs() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const QColor window = palette.color(QPalette::Window);
         auto bluish = [](const QImage& image) {
             int count = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -478,19 +504,46 @@ class WindowTest : public QObject {
             }
             return count;
         };
+        // Opaque pixels far in lightness from the window behind them.
+        auto standingOut = [&](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.alpha() > 200 && std::abs(c.lightness() - window.lightness()) > 90;
+                }
+            }
+            return count;
+        };
         auto* pin = qobject_cast<QToolButton*>(Control(QStringLiteral("sbSize")));
         QVERIFY(pin != nullptr);
-        const QImage up =
-            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::Off).toImage();
-        const QImage down =
-            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::On).toImage();
-        const QImage disabled =
-            pin->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled, QIcon::Off).toImage();
-        QVERIFY(!up.isNull() && !down.isNull() && !disabled.isNull());
+        auto glyph = [&](QIcon::Mode mode, QIcon::State state) {
+            return pin->icon().pixmap(QSize(16, 16), 1.0, mode, state).toImage();
+        };
+        const QImage up = glyph(QIcon::Normal, QIcon::Off);
+        const QImage upHovered = glyph(QIcon::Active, QIcon::Off);
+        const QImage down = glyph(QIcon::Normal, QIcon::On);
+        const QImage downHovered = glyph(QIcon::Active, QIcon::On);
+        const QImage disabled = glyph(QIcon::Disabled, QIcon::Off);
         QCOMPARE(bluish(up), 0);
+        QCOMPARE(bluish(upHovered), 0);
         QCOMPARE(bluish(disabled), 0);
         QVERIFY(bluish(down) > 20);
+        QVERIFY(bluish(downHovered) > 20);
         QVERIFY(up != disabled);
+        QVERIFY2(upHovered != up, "hover does not show on an up pin");
+        // Down and hovered-down are the same shape: their opaque pixels coincide.
+        int shapeDiffers = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                shapeDiffers += (down.pixelColor(x, y).alpha() > 128) !=
+                                (downHovered.pixelColor(x, y).alpha() > 128);
+            }
+        }
+        QCOMPARE(shapeDiffers, 0);
+        for (const QImage* image : {&up, &upHovered, &down, &downHovered}) {
+            QVERIFY2(standingOut(*image) > 15, "glyph fades into the window");
+        }
     }
 
     // Ctrl+Shift+C: a plain-text account of the window, one line for each of
