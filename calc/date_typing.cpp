@@ -56,7 +56,8 @@ class Cells {
     void Blank(int from, int to) {
         for (int i = std::max(from, 0); i < std::min(to, Length()); ++i) {
             if (!IsSeparator(i)) {
-                cells_[i] = " ";
+                // Not `= " "`: g++ 12 at -O3 warns of an overlap there that cannot happen.
+                cells_[i].assign(1, ' ');
             }
         }
     }

@@ -136,7 +136,8 @@ std::string FormatNumber(long double value, int decimals, bool thousands, const 
         integer += DigitAt(shown, i);
     }
     if (integer.empty()) {
-        integer = "0";
+        // Not `= "0"`: g++ 12 at -O3 warns of an overlap there that cannot happen.
+        integer.push_back('0');
     }
     // Grouped text could not be read back when both separators are one character.
     if (thousands && locale.thousands != locale.decimal) {
