@@ -1,12 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
+
 #include "application.h"
 #include "clock.h"
+#include "command_line.h"
 #include "main.h"
 #include "system_locale.h"
 
 int main(int argc, char** argv) {
     veldrum::ui::Application app(argc, argv);
+    if (const auto answer = veldrum::ui::AnswerCommandLine(QCoreApplication::arguments())) {
+        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+        return answer->exitCode;
+    }
     veldrum::ui::TfrmMain frmMain(veldrum::ui::FromQLocale(QLocale::system()),
                                   veldrum::ui::LocalNow);
     frmMain.show();

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace veldrum::ui {
+
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Relates the size of some data, the speed of its transfer and the time it "
+                       "takes.\nQt's own options, such as -style and -platform, work too."));
+    // Our own options rather than addHelpOption(), whose --help-all and
+    // process() end the program from inside the parser.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and quit."));
+    parser.addOptions({help, version});
+    if (!parser.parse(arguments)) {
+        return CommandLineAnswer{1, {}, parser.errorText() + u'\n' + parser.helpText()};
+    }
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+        const QString error = QStringLiteral("Unexpected argument '%1'.").arg(stray.front());
+        return CommandLineAnswer{1, {}, error + u'\n' + parser.helpText()};
+    }
+    if (parser.isSet(help)) {
+        return CommandLineAnswer{0, parser.helpText(), {}};
+    }
+    if (parser.isSet(version)) {
+        return CommandLineAnswer{0, QStringLiteral("veldrum " VELDRUM_VERSION "\n"), {}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace veldrum::ui

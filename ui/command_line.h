@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace veldrum::ui {
+
+// What the program prints and returns instead of opening its window.
+struct CommandLineAnswer {
+    int exitCode;
+    QString out;  // for standard output
+    QString err;  // for standard error
+};
+
+// Reads the arguments left once QApplication has taken Qt's own (-style,
+// -platform, ...): --help and --version are answered, an unknown option or
+// a stray argument is an error, and nothing (an empty optional) opens the
+// window.
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
+
+}  // namespace veldrum::ui
