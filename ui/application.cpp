@@ -14,7 +14,7 @@ namespace veldrum::ui {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kTitle));
     setApplicationDisplayName(QString::fromLatin1(kTitle));
-    setDesktopFileName(QStringLiteral("io.github.veldrum.Veldrum"));
+    setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
     // The small sizes are drawn to the pixel; scaling the vector drawing blurs them.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
