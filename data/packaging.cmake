@@ -1,14 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Veldrum developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` in the build directory makes the Debian package from the install rules.
-set(VELDRUM_PACKAGE_MAINTAINER "The Veldrum developers <veldrum@invalid>"
-    CACHE STRING "Maintainer field of the Debian package: a name and a mail address")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veldrum)
 set(CPACK_PACKAGE_VENDOR "The Veldrum developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${VELDRUM_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "The Veldrum developers <developers@veldrum.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for data size, transfer speed and transfer time")
 # One paragraph, lines short enough for the control file.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -18,12 +15,19 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Every unit steps by 1024. The time is also laid on the calendar as a"
   "duration between a start and an end.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://veldrum.github.io/")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window is laid out for Tahoma's metrics; Wine's look-alike is the free one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# Qt's libraries come from the shared-library dependencies, its platform
+# plugins do not. The window is laid out for Tahoma's metrics, and Wine's
+# look-alike is the free one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)
