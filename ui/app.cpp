@@ -9,6 +9,11 @@
 #include "system_locale.h"
 
 int main(int argc, char** argv) {
+    // Text on a terminal with no display (over ssh, in a package build): the
+    // offscreen platform needs none, and no window opens.
+    if (veldrum::ui::AsksForHelpOrVersion(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     veldrum::ui::Application app(argc, argv);
     if (const auto answer = veldrum::ui::AnswerCommandLine(QCoreApplication::arguments())) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);

@@ -4,6 +4,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
+#include <string_view>
 
 namespace veldrum::ui {
 
@@ -33,6 +35,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
         return CommandLineAnswer{0, QStringLiteral("veldrum " VELDRUM_VERSION "\n"), {}};
     }
     return std::nullopt;
+}
+
+bool AsksForHelpOrVersion(int argc, const char* const* argv) {
+    return std::any_of(argv + std::min(argc, 1), argv + argc, [](std::string_view argument) {
+        return argument == "-h" || argument == "--help" || argument == "-v" ||
+               argument == "--version";
+    });
 }
 
 }  // namespace veldrum::ui

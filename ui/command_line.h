@@ -21,4 +21,8 @@ struct CommandLineAnswer {
 // window.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
 
+// Whether the raw arguments, before QApplication sees them, hold --help or
+// --version, so that no window will open and no display is needed.
+bool AsksForHelpOrVersion(int argc, const char* const* argv);
+
 }  // namespace veldrum::ui
