@@ -133,24 +133,6 @@ bool IsSeparator(std::string_view codePoint, const Locale& locale) {
            IsGroupSeparator(codePoint, locale);
 }
 
-bool IsBlank(std::string_view codePoint) {
-    return codePoint == " " || codePoint == "\t" || codePoint == "\r" || codePoint == "\n" ||
-           codePoint == "\u00A0" || codePoint == "\u202F";
-}
-
-// The text without the blanks around it.
-std::string_view Trimmed(std::string_view text) {
-    const std::vector<std::string_view> points = CodePoints(text);
-    auto first = std::ranges::find_if_not(points, IsBlank);
-    auto last = std::find_if_not(points.rbegin(), points.rend(), IsBlank);
-    if (first == points.end()) {
-        return {};
-    }
-    const char* from = first->data();
-    const char* to = last->data() + last->size();
-    return {from, static_cast<size_t>(to - from)};
-}
-
 }  // namespace
 
 NumericSettings SettingsOf(const NumericField& field) {
@@ -286,7 +268,7 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
 
 NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
                            const NumericSettings& settings, const Locale& locale) {
-    pasted = Trimmed(pasted);
+    pasted = TrimBlanks(pasted);
     if (pasted.empty()) {
         return Unchanged(state, TypingOutcome::Moved);
     }

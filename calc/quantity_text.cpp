@@ -44,28 +44,6 @@ constexpr std::array kUnitWords{
 
 constexpr std::array<std::string_view, 3> kPerSecond{"/s", "ps", "per second"};
 
-// A no-break space (U+00A0), a thin space and a narrow no-break space are
-// what typeset text puts between a number and its unit.
-constexpr std::array<std::string_view, 7> kBlanks{
-    " ", "\t", "\r", "\n", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF",
-};
-
-bool IsBlank(std::string_view codePoint) {
-    return std::ranges::find(kBlanks, codePoint) != kBlanks.end();
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto points = CodePoints(text);
-    auto first = std::ranges::find_if_not(points, IsBlank);
-    if (first == points.end()) {
-        return {};
-    }
-    auto last = std::find_if_not(points.rbegin(), points.rend(), IsBlank);
-    const char* from = first->data();
-    const char* to = last->data() + last->size();
-    return {from, static_cast<size_t>(to - from)};
-}
-
 // A unit begins with a letter; "e" and "E" belong to the number's exponent,
 // and no unit begins with them.
 bool BeginsUnit(char c) {
@@ -107,7 +85,7 @@ std::optional<Unit> ReadUnit(std::string_view text) {
             if (!afterPrefix.starts_with(word.text)) {
                 continue;
             }
-            const std::string_view rest = Trim(afterPrefix.substr(word.text.size()));
+            const std::string_view rest = TrimBlanks(afterPrefix.substr(word.text.size()));
             const bool speed = std::ranges::find(kPerSecond, rest) != kPerSecond.end();
             if (rest.empty() || speed) {
                 return Unit{prefix.factor * word.bits, speed};
@@ -133,14 +111,14 @@ std::optional<int> BaseBits(Group group) {
 }  // namespace
 
 QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, const Locale& locale) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     const auto unitAt = std::ranges::find_if(text, BeginsUnit);
     if (unitAt == text.end()) {
         return {};
     }
     const size_t split = static_cast<size_t>(unitAt - text.begin());
     const QuantityReading refused{QuantityOutcome::Refused, 0};
-    const auto number = ReadNumber(Trim(text.substr(0, split)), locale);
+    const auto number = ReadNumber(TrimBlanks(text.substr(0, split)), locale);
     const auto unit = ReadUnit(text.substr(split));
     const auto baseBits = BaseBits(field.group);
     if (!number || !unit || !baseBits || unit->speed != (field.group != Group::Size)) {

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utf8.h"
 
+#include <algorithm>
+#include <array>
+
 namespace veldrum {
 
 std::vector<std::string_view> CodePoints(std::string_view text) {
@@ -17,6 +20,25 @@ std::vector<std::string_view> CodePoints(std::string_view text) {
         i += n;
     }
     return out;
+}
+
+bool IsBlank(std::string_view codePoint) {
+    constexpr std::array<std::string_view, 7> kBlanks{
+        " ", "\t", "\r", "\n", "\u00A0", "\u2009", "\u202F",
+    };
+    return std::ranges::find(kBlanks, codePoint) != kBlanks.end();
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::vector<std::string_view> points = CodePoints(text);
+    auto first = std::ranges::find_if_not(points, IsBlank);
+    if (first == points.end()) {
+        return {};
+    }
+    auto last = std::find_if_not(points.rbegin(), points.rend(), IsBlank);
+    const char* from = first->data();
+    const char* to = last->data() + last->size();
+    return {from, static_cast<size_t>(to - from)};
 }
 
 }  // namespace veldrum

@@ -11,4 +11,12 @@ namespace veldrum {
 // continuation bytes count as characters of their own.
 std::vector<std::string_view> CodePoints(std::string_view text);
 
+// Whether the code point is a blank that pasted text may carry around a
+// number or between it and its unit: space, tab, line breaks, and the
+// no-break, thin and narrow no-break spaces of typeset text.
+bool IsBlank(std::string_view codePoint);
+
+// The text without the blanks around it.
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace veldrum

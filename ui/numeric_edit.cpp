@@ -123,13 +123,16 @@ void NumericEdit::Apply(const NumericTyping& typing) {
             QApplication::beep();
             return;
         case TypingOutcome::Moved:
-            if (typing.decimals) {
-                field_.SetDecimals(*typing.decimals);
-            }
-            lineEdit()->setCursorPosition(Utf16Offset(typing.text, typing.caret));
-            return;
         case TypingOutcome::Edited:
             break;
+    }
+    // The text may come with the decimals it is shown with.
+    if (typing.decimals) {
+        field_.SetDecimals(*typing.decimals);
+    }
+    if (typing.outcome == TypingOutcome::Moved) {
+        lineEdit()->setCursorPosition(Utf16Offset(typing.text, typing.caret));
+        return;
     }
     field_.Edit(typing.text);
     size_t caret = typing.caret;
@@ -210,7 +213,7 @@ bool NumericEdit::PastedQuantity(const QString& text) {
         const std::string before = field_.Text();
         const NumericTyping typing = PasteQuantity({before, before.size()}, utf8, field_.Info(),
                                                    SettingsOf(field_), field_.FieldLocale());
-        ApplyPaste(typing);
+        Apply(typing);
         if (typing.outcome == TypingOutcome::Refused) {
             Show(before.size());
         }
@@ -222,16 +225,8 @@ bool NumericEdit::PastedQuantity(const QString& text) {
 void NumericEdit::Paste() {
     const std::string text = lineEdit()->text().toStdString();
     const std::string pasted = QApplication::clipboard()->text().toStdString();
-    ApplyPaste(PasteQuantity(State(text), pasted, field_.Info(), SettingsOf(field_),
-                             field_.FieldLocale()));
-}
-
-// A converted value may bring the decimals it is shown with.
-void NumericEdit::ApplyPaste(const NumericTyping& typing) {
-    if (typing.outcome == TypingOutcome::Edited && typing.decimals) {
-        field_.SetDecimals(*typing.decimals);
-    }
-    Apply(typing);
+    Apply(PasteQuantity(State(text), pasted, field_.Info(), SettingsOf(field_),
+                        field_.FieldLocale()));
 }
 
 void NumericEdit::Cut() {

@@ -53,7 +53,6 @@ class NumericEdit : public QAbstractSpinBox {
     void TextChangedElsewhere(const QString& text);
     bool PastedQuantity(const QString& text);
     void Paste();
-    void ApplyPaste(const NumericTyping& typing);
     void Cut();
 
     NumericField& field_;
