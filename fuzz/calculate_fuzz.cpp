@@ -154,7 +154,8 @@ class Session {
         } else if ((tag >= 11 && tag <= 15) || (tag >= 21 && tag <= 25)) {
             stale_[GroupIndex(Group::SpeedBits)] = false;
             stale_[GroupIndex(Group::SpeedBytes)] = false;
-        } else if (tag >= 31 && tag <= 46) {
+        } else if (tag >= 31 && tag <= 46 && FindField(tag) != nullptr) {
+            // A tag in the gaps (35 to 40) is no field's and no quantity's.
             stale_[GroupIndex(Group::Times)] = false;
             stale_[GroupIndex(Group::Duration)] = false;
         }

@@ -340,6 +340,15 @@ TEST_F(CalculateTest, TagOfNoGroupDerivesNothing) {
     EXPECT_EQ(Value(31), 0);
 }
 
+// Between the times and the duration, yet no field's: no quantity either.
+TEST_F(CalculateTest, TagInTheTimeGapDerivesNothing) {
+    Enter(22, "1");
+    Fields().Numeric(32).Edit("5");  // not confirmed, so the times disagree
+    const auto before = form_.Texts();
+    calc_.Calculate(37);
+    EXPECT_EQ(form_.Texts(), before);
+}
+
 TEST_F(CalculateTest, ZeroDivisorDerivesNothingSilently) {
     Enter(22, "1");
     Enter(2, "2");  // 2 seconds
