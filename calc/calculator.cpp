@@ -59,7 +59,8 @@ void Calculator::StartNow() {
     fields.Date(tag::DateStart).Write(form_.Now());
     TimeField& start = fields.Time(tag::TimeStart);
     start.Write(form_.Now());
-    // Counted as the user's edit, so that it is a visit of the time of its own.
+    // The user's edit of the start: a time edit of its own, even right after
+    // another one.
     start.SetUserChanged(true);
     Calculate(tag::TimeStart);
 }
