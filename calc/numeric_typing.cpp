@@ -266,13 +266,7 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
     return Replace(text.substr(0, from), {}, text.substr(to), settings, locale);
 }
 
-NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
-                           const NumericSettings& settings, const Locale& locale) {
-    pasted = TrimBlanks(pasted);
-    if (pasted.empty()) {
-        return Unchanged(state, TypingOutcome::Moved);
-    }
-
+std::optional<std::string> PastedNumberText(std::string_view pasted, const Locale& locale) {
     std::string clean;
     for (std::string_view cp : CodePoints(pasted)) {
         const char c = cp.front();
@@ -285,11 +279,25 @@ NumericTyping PasteNumeric(const NumericEditState& state, std::string_view paste
         } else if (cp == ".") {
             clean += locale.decimal;
         } else {
-            return Unchanged(state, TypingOutcome::Refused);
+            return std::nullopt;
         }
     }
+    return clean;
+}
+
+NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
+                           const NumericSettings& settings, const Locale& locale) {
+    pasted = TrimBlanks(pasted);
+    if (pasted.empty()) {
+        return Unchanged(state, TypingOutcome::Moved);
+    }
+
+    const std::optional<std::string> clean = PastedNumberText(pasted, locale);
+    if (!clean) {
+        return Unchanged(state, TypingOutcome::Refused);
+    }
     const Cut cut = Around(state);
-    return Replace(cut.before, clean, cut.after, settings, locale);
+    return Replace(cut.before, *clean, cut.after, settings, locale);
 }
 
 }  // namespace veldrum

@@ -81,6 +81,10 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
 NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
                            const NumericSettings& settings, const Locale& locale);
 
+// The pasted characters as a number text of the locale, "." standing for the
+// decimal separator as above; nothing when any other character is there.
+std::optional<std::string> PastedNumberText(std::string_view pasted, const Locale& locale);
+
 // Any edited text re-read, clamped and shown again, with its caret mapped.
 NumericTyping ReformatNumeric(std::string_view text, size_t caret, const NumericSettings& settings,
                               const Locale& locale);

@@ -53,21 +53,8 @@ bool BeginsUnit(char c) {
 
 // The number as PasteNumeric reads a pasted one.
 std::optional<long double> ReadNumber(std::string_view text, const Locale& locale) {
-    std::string clean;
-    for (std::string_view cp : CodePoints(text)) {
-        const char c = cp.front();
-        const bool ascii = cp.size() == 1;
-        if (ascii && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')) {
-            clean += c;
-        } else if (cp == locale.decimal || IsGroupSeparator(cp, locale)) {
-            clean += cp;
-        } else if (cp == ".") {
-            clean += locale.decimal;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return TryParseNumber(clean, locale);
+    const std::optional<std::string> clean = PastedNumberText(text, locale);
+    return clean ? TryParseNumber(*clean, locale) : std::nullopt;
 }
 
 struct Unit {
