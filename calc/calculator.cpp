@@ -22,6 +22,7 @@ long double LimitOf(Group group) {
 }  // namespace
 
 void Calculator::Create() {
+    const auto hold = form_.Fields().HoldNotices();
     CurrentTag = 0;
     PreviousTag = 0;
     currentTyped_ = false;
@@ -37,6 +38,7 @@ void Calculator::Create() {
 
 void Calculator::Reset() {
     FieldSet& fields = form_.Fields();
+    const auto hold = fields.HoldNotices();
     for (Field* f : fields.All()) {
         f->SetEnabled(true);
         if (auto* numeric = dynamic_cast<NumericField*>(f)) {
@@ -56,6 +58,7 @@ void Calculator::Reset() {
 
 void Calculator::StartNow() {
     FieldSet& fields = form_.Fields();
+    const auto hold = fields.HoldNotices();
     fields.Date(tag::DateStart).Write(form_.Now());
     TimeField& start = fields.Time(tag::TimeStart);
     start.Write(form_.Now());
@@ -84,6 +87,8 @@ void Calculator::RecordEdit(int tag, bool typed) {
 
 void Calculator::Calculate(int tag) {
     FieldSet& fields = form_.Fields();
+    // The widgets show each field once, as the calculation leaves it.
+    const auto hold = fields.HoldNotices();
     auto numeric = [&](int t) -> NumericField& { return fields.Numeric(t); };
     Field* edited = fields.Find(tag);
     const bool typed = edited != nullptr && edited->UserChanged();
@@ -115,6 +120,7 @@ void Calculator::Calculate(int tag) {
             quantity = limit;
             if (!warned) {
                 warned = true;
+                hold.Flush();
                 form_.ShowError(std::string(kLimitWarning));
             }
         }

@@ -66,4 +66,22 @@ DateField& FieldSet::Date(int tag) const {
     return As<DateField>(Find(tag), tag);
 }
 
+FieldSet::NoticeHold::NoticeHold(const FieldSet& fields) : fields_(fields) {
+    for (Field* f : fields_.All()) {
+        f->HoldNotices();
+    }
+}
+
+void FieldSet::NoticeHold::Flush() const {
+    for (Field* f : fields_.All()) {
+        f->FlushNotices();
+    }
+}
+
+FieldSet::NoticeHold::~NoticeHold() {
+    for (Field* f : fields_.All()) {
+        f->ReleaseNotices();
+    }
+}
+
 }  // namespace veldrum

@@ -30,6 +30,21 @@ class FieldSet {
     TimeField& Time(int tag) const;
     DateField& Date(int tag) const;
 
+    // Every field's notices held for the life of the returned object.
+    class NoticeHold {
+      public:
+        explicit NoticeHold(const FieldSet& fields);
+        ~NoticeHold();
+        NoticeHold(const NoticeHold&) = delete;
+        NoticeHold& operator=(const NoticeHold&) = delete;
+        // What changed so far is shown now, before a box covers the window.
+        void Flush() const;
+
+      private:
+        const FieldSet& fields_;
+    };
+    [[nodiscard]] NoticeHold HoldNotices() const { return NoticeHold(*this); }
+
   private:
     Locale locale_;
     std::vector<std::unique_ptr<Field>> fields_;

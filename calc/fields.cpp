@@ -18,6 +18,42 @@ void Field::SetEnabled(bool enabled) {
     }
 }
 
+void Field::Notify() {
+    if (held_ > 0) {
+        pending_ = true;
+    } else if (observer_) {
+        observer_();
+    }
+}
+
+void Field::HoldNotices() {
+    if (held_++ == 0) {
+        heldText_ = text_;
+        heldEnabled_ = enabled_;
+    }
+}
+
+void Field::ReleaseNotices() {
+    if (held_ > 0 && --held_ == 0) {
+        FlushNotices();
+    }
+}
+
+void Field::FlushNotices() {
+    if (!pending_) {
+        return;
+    }
+    pending_ = false;
+    if (text_ == heldText_ && enabled_ == heldEnabled_) {
+        return;
+    }
+    heldText_ = text_;
+    heldEnabled_ = enabled_;
+    if (observer_) {
+        observer_();
+    }
+}
+
 void Field::SetText(std::string text) {
     if (text_ != text) {
         text_ = std::move(text);

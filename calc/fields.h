@@ -42,15 +42,20 @@ class Field {
     // Called after every change of the text or of the enabled state.
     void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
+    // While held, changes are only noted, and told once when the last hold is
+    // released: a calculation writes a field several times over, and what
+    // the user is to see (and hear from a screen reader) is the last text.
+    // A field that ends where it began is not told of at all.
+    void HoldNotices();
+    void ReleaseNotices();
+    // Tells a change noted so far, as the user is to see it now; still held.
+    void FlushNotices();
+
   protected:
     void SetText(std::string text);
 
   private:
-    void Notify() const {
-        if (observer_) {
-            observer_();
-        }
-    }
+    void Notify();
 
     const FieldInfo& info_;
     const Locale& locale_;
@@ -58,6 +63,10 @@ class Field {
     bool enabled_ = true;
     bool userChanged_ = false;
     std::function<void()> observer_;
+    int held_ = 0;
+    bool pending_ = false;  // a change was noted while held
+    std::string heldText_;  // the text and state when the hold began
+    bool heldEnabled_ = true;
 };
 
 class NumericField : public Field {

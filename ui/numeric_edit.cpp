@@ -176,8 +176,8 @@ void NumericEdit::Refresh() {
         } else {
             edit->setCursorPosition(Utf16Offset(text, caret));
         }
+        update();  // the arrows follow the value
     }
-    update();
 }
 
 // Edits the line edit makes by itself (its context menu, an input method):

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -736,6 +737,28 @@ TEST_F(CalculateTest, PassingThroughTheDurationKeepsTheTime) {
     Fields().Find(42)->SetUserChanged(true);
     calc_.Calculate(42);
     EXPECT_EQ(Value(31), 90061);
+}
+
+// Within one calculation a field's text may pass through several values (the
+// decimals go to 3 and back); whoever shows the field hears of its last text
+// only, once, and nothing of a field that ends as it began.
+TEST_F(CalculateTest, TellsEachChangedFieldOnceWithItsLastText) {
+    Enter(23, "10");
+    Type(3, "700");
+    std::map<int, std::vector<std::string>> told;
+    for (Field* field : Fields().All()) {
+        field->SetObserver([&told, field] { told[field->Tag()].push_back(field->Text()); });
+    }
+    const auto before = form_.Texts();
+    calc_.Calculate(3);
+    for (const auto& [tag, text] : form_.Texts()) {
+        const std::vector<std::string> expected =
+            text != before.at(tag) ? std::vector{text} : std::vector<std::string>{};
+        EXPECT_EQ(told[tag], expected) << Fields().Find(tag)->Name() << " was " << before.at(tag);
+    }
+    for (Field* field : Fields().All()) {
+        field->SetObserver(nullptr);
+    }
 }
 
 }  // namespace
