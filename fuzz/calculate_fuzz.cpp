@@ -135,7 +135,7 @@ class Session {
 
   private:
     static Locale LocaleOf(uint8_t byte) {
-        Locale locale = kNumberLocales[byte & 3];
+        Locale locale = kNumberLocales[byte & 3].locale;
         locale.order = (byte >> 2) % 3 == 0   ? DateOrder::DMY
                        : (byte >> 2) % 3 == 1 ? DateOrder::MDY
                                               : DateOrder::YMD;

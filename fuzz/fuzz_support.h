@@ -14,17 +14,11 @@
 #include <type_traits>
 
 #include "calc/locale.h"
+#include "test_locales.h"
 
 namespace veldrum::fuzz {
 
-// The four kinds of number locale: plain, comma decimals, a three-byte
-// grouping character, and one character for both separators.
-inline const Locale kNumberLocales[] = {
-    {},
-    {",", ".", ":", ".", DateOrder::DMY, true},
-    {",", "\xE2\x80\xAF", ":", "/", DateOrder::DMY, true},
-    {",", ",", ".", "-", DateOrder::YMD, false},
-};
+using test::kNumberLocales;
 
 // Quoted, with bytes outside printable ASCII escaped, so a report shows the
 // exact input.

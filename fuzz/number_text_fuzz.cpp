@@ -50,7 +50,7 @@ long double Tolerance(long double value, int decimals) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
     const uint8_t setup = in.Byte();
-    const Locale& locale = kNumberLocales[setup & 3];
+    const Locale& locale = kNumberLocales[setup & 3].locale;
     const int decimals = (setup & 4) != 0 ? 3 : 0;
     const bool thousands = (setup & 8) != 0;
     const long double maximum = Maxima()[(setup >> 4) % Maxima().size()];

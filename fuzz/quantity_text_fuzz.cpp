@@ -79,7 +79,7 @@ long double InBits(const FieldInfo& field, long double value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in(data, size);
     const uint8_t setup = in.Byte();
-    const Locale& locale = kNumberLocales[setup & 3];
+    const Locale& locale = kNumberLocales[setup & 3].locale;
     const FieldInfo& field = *NumericFields()[(setup >> 2) % NumericFields().size()];
     const std::string text(in.Rest());
 

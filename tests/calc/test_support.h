@@ -16,22 +16,9 @@
 
 #include "calc/datetime.h"
 #include "calc/locale.h"
+#include "test_locales.h"
 
 namespace veldrum::test {
-
-struct NamedLocale {
-    const char* name;
-    Locale locale;
-};
-
-inline const NamedLocale kPlain{"plain", {}};
-inline const NamedLocale kGerman{"de", {",", ".", ":", ".", DateOrder::DMY, true}};
-// U+202F NARROW NO-BREAK SPACE groups the thousands: three bytes in UTF-8.
-inline const NamedLocale kFrench{"fr", {",", "\xE2\x80\xAF", ":", "/", DateOrder::DMY, true}};
-// One character for both separators: grouping cannot be told from the decimals.
-inline const NamedLocale kSame{"same", {",", ",", ".", "-", DateOrder::YMD, false}};
-
-inline const std::array kNumberLocales{kPlain, kGerman, kFrench, kSame};
 
 // A whole number from the environment (seeds, strides), or nothing when it is
 // unset or not a number.

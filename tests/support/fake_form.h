@@ -27,16 +27,10 @@ class FakeForm : public Form {
 
     FieldSet& Fields() override { return fields_; }
     Locks LockState() const override { return locks; }
-    void ShowError(const std::string& text) override { warnings.push_back({text, Texts()}); }
+    void ShowError(const std::string& text) override;
     DateTime Now() override { return clock; }
 
-    std::map<int, std::string> Texts() const {
-        std::map<int, std::string> texts;
-        for (const Field* field : fields_.All()) {
-            texts[field->Tag()] = field->Text();
-        }
-        return texts;
-    }
+    std::map<int, std::string> Texts() const;
 
     Locks locks;
     DateTime clock;
