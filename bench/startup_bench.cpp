@@ -112,9 +112,10 @@ std::unique_ptr<QWidget> BareWindow(std::vector<QLineEdit*>* edits = nullptr) {
 }
 
 std::unique_ptr<QWidget> RealWindow() {
-    return std::make_unique<veldrum::ui::TfrmMain>(veldrum::Locale{}, [] {
-        return veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
-    });
+    return std::make_unique<veldrum::ui::TfrmMain>(
+        QLocale(QLocale::English, QLocale::UnitedStates), [] {
+            return veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
+        });
 }
 
 int StartChild(int argc, char** argv, bool real) {

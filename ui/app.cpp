@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLocale>
 #include <cstdio>
 
 #include "application.h"
 #include "clock.h"
 #include "command_line.h"
 #include "main.h"
-#include "system_locale.h"
 
 int main(int argc, char** argv) {
     // Text on a terminal with no display (over ssh, in a package build): the
@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
     }
-    veldrum::ui::TfrmMain frmMain(veldrum::ui::FromQLocale(QLocale::system()),
-                                  veldrum::ui::LocalNow);
+    veldrum::ui::TfrmMain frmMain(QLocale::system(), veldrum::ui::LocalNow);
     frmMain.show();
     return app.exec();
 }

@@ -58,9 +58,10 @@ class CalendarPopup : public QFrame {
         setFrameShape(QFrame::Box);
         setFont(edit->font());
         calendar_ = new QCalendarWidget(this);
-        const QLocale system = QLocale::system();
-        calendar_->setLocale(system);
-        calendar_->setFirstDayOfWeek(system.firstDayOfWeek());
+        // The edit's locale, which it has from the window.
+        const QLocale locale = edit->locale();
+        calendar_->setLocale(locale);
+        calendar_->setFirstDayOfWeek(locale.firstDayOfWeek());
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         // The dates a date field can show.
         calendar_->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));

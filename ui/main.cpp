@@ -24,6 +24,7 @@
 #include "layout.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
+#include "system_locale.h"
 #include "time_edit.h"
 
 namespace veldrum::ui {
@@ -50,14 +51,18 @@ bool HoldsFocus(const QWidget* widget) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(const Locale& locale, Clock clock, QWidget* parent)
+TfrmMain::TfrmMain(const QLocale& locale, Clock clock, QWidget* parent)
+    : TfrmMain(locale, FromQLocale(locale), std::move(clock), parent) {}
+
+TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      fields_(locale),
+      fields_(numbers),
       calculator_(*this),
       clock_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMain"));
+    setLocale(locale);
     setWindowTitle(QString::fromLatin1(kTitle));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -223,7 +228,7 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         const CivilDateTime c = Civil(value);
         const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
         if (value != DateTime{}) {
-            tip = QLocale().toString(date, QLocale::LongFormat);
+            tip = locale().toString(date, QLocale::LongFormat);
         }
     }
     // A speed also reads in SI units, from its unrounded quantity.

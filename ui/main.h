@@ -8,6 +8,7 @@
 // core's Calculator. The window implements the core's Form: it hands the
 // calculation its fields, the pins' locks, the clock and the warning box.
 
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -28,7 +29,12 @@ class TfrmMain : public QWidget, private Form {
     Q_OBJECT
 
   public:
-    explicit TfrmMain(const Locale& locale, Clock clock, QWidget* parent = nullptr);
+    // The fields' numbers, times and dates follow `numbers`; Qt's own texts
+    // (a date in full, the calendar) follow `locale`, which the window and
+    // its widgets take as theirs.
+    TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QWidget* parent = nullptr);
+    // Both from the one locale.
+    TfrmMain(const QLocale& locale, Clock clock, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     void Calculate(int tag);

@@ -30,7 +30,6 @@
 #include "ui/application.h"
 #include "ui/layout.h"
 #include "ui/main.h"
-#include "ui/system_locale.h"
 
 using veldrum::DateTime;
 using veldrum::ui::Place;
@@ -94,11 +93,7 @@ class WindowTest : public QObject {
 
     void Open(const QLocale& locale = QLocale(QStringLiteral("en_US"))) {
         window.reset();
-        // The window's numbers follow the core's locale; Qt's own texts (the
-        // long date of a tooltip) follow the default locale, as the program
-        // has both from the system.
-        QLocale::setDefault(locale);
-        window = std::make_unique<TfrmMain>(veldrum::ui::FromQLocale(locale), [] { return kNow; });
+        window = std::make_unique<TfrmMain>(locale, [] { return kNow; });
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -123,10 +118,7 @@ class WindowTest : public QObject {
   private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
     void init() { Open(); }
-    void cleanup() {
-        window.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { window.reset(); }
 
     // What a screen reader announces: the accessible interface's name.
     void accessibleNames_data() {

@@ -247,6 +247,7 @@ bool Driver::Execute(const Command& c) {
                 return Fatal(Lit("unknown locale ") + Quoted(c.name));
             }
             locale_ = ui::FromQLocale(named);
+            qtLocale_ = named;
             return true;
         }
         case Op::Start: {
@@ -255,7 +256,7 @@ bool Driver::Execute(const Command& c) {
             }
             // Waiting spins the event loop; the next command must not run in it.
             stepTimer_.stop();
-            window_ = std::make_unique<ui::TfrmMain>(locale_, [this] { return clock_; });
+            window_ = std::make_unique<ui::TfrmMain>(qtLocale_, locale_, [this] { return clock_; });
             window_->show();
             if (!QTest::qWaitForWindowActive(window_.get())) {
                 ++failed_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -69,7 +70,8 @@ class Driver : public QObject {
     // Scripts must never depend on the machine: a fixed clock and locale
     // until the script sets its own.
     DateTime clock_ = FromCivil({2024, 5, 6, 10, 0, 0, 0});
-    Locale locale_;  // . , : / MDY 4
+    Locale locale_;                                              // . , : / MDY 4
+    QLocale qtLocale_{QLocale::English, QLocale::UnitedStates};  // for Qt's own texts
     std::unique_ptr<ui::TfrmMain> window_;
     QObject* thrower_ = nullptr;
     std::vector<Box> boxesSinceShow_;
