@@ -104,6 +104,9 @@ class WindowLookTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The style the user names is the one the window gets (main() names it).
+    void styleAsAsked() { QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion")); }
+
     void captionsClear_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
@@ -200,6 +203,8 @@ class WindowLookTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // The user's choice of style, which must win over any the program might prefer.
+    qputenv("QT_STYLE_OVERRIDE", "Fusion");
     veldrum::ui::Application app(argc, argv);
     WindowLookTest test;
     return QTest::qExec(&test, argc, argv);
