@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window under the styles and palettes a desktop may give it, with Tahoma
+// The window under a style and the palettes a desktop may give it, with Tahoma
 // and with the font that stands in for it: every caption clear of its
 // neighbours and inside its box. With VELDRUM_SCREENSHOTS set to a folder,
 // each case is also saved there at 1x and 2x, to be looked at.
@@ -16,7 +16,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
@@ -104,34 +103,28 @@ class WindowLookTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The style the user names is the one the window gets (main() names it).
-    void styleAsAsked() { QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion")); }
+    // The style the user names is the one the window gets.
+    void styleAsAsked() {
+        QCOMPARE(QApplication::style()->name(),
+                 qEnvironmentVariable("QT_STYLE_OVERRIDE").toLower());
+    }
 
     void captionsClear_data() {
-        QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("fallback");
-        for (const char* style : {"Fusion", "Windows"}) {
-            for (bool dark : {false, true}) {
-                for (bool fallback : {false, true}) {
-                    const QString name =
-                        QString::fromLatin1(style) +
-                        (dark ? QStringLiteral("-dark") : QStringLiteral("-light")) +
-                        (fallback ? QStringLiteral("-fallback") : QString());
-                    QTest::newRow(qPrintable(name))
-                        << QString::fromLatin1(style) << dark << fallback;
-                }
+        for (bool dark : {false, true}) {
+            for (bool fallback : {false, true}) {
+                const QString name = QApplication::style()->name() +
+                                     (dark ? QStringLiteral("-dark") : QStringLiteral("-light")) +
+                                     (fallback ? QStringLiteral("-fallback") : QString());
+                QTest::newRow(qPrintable(name)) << dark << fallback;
             }
         }
     }
     void captionsClear() {
-        QFETCH(QString, style);
         QFETCH(bool, dark);
         QFETCH(bool, fallback);
-        QStyle* s = QStyleFactory::create(style);
-        QVERIFY(s != nullptr);
-        QApplication::setStyle(s);
-        QApplication::setPalette(dark ? DarkPalette() : s->standardPalette());
+        QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
         TfrmMain window(veldrum::ui::FromQLocale(QLocale(QStringLiteral("en_US"))),
                         [] { return kNow; });
         if (fallback) {
@@ -203,8 +196,11 @@ class WindowLookTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    // The user's choice of style, which must win over any the program might prefer.
-    qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    // One style a run, as the program has (the fields share one instance of
+    // it); the user's choice must win over any the program might prefer.
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    }
     veldrum::ui::Application app(argc, argv);
     WindowLookTest test;
     return QTest::qExec(&test, argc, argv);
