@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <exception>
 
 namespace veldrum::ui {
@@ -21,12 +20,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
         icon.addFile(QStringLiteral(":/veldrum-%1.png").arg(size), QSize(size, size));
     }
     setWindowIcon(icon);
-    // The window is laid out to the pixel for the classic look: captions inside
-    // the group box frames and small arrow buttons. Other styles draw the
-    // captions above the frames, over the fields' rows.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        setStyle(classic);
-    }
     // Debian's Tahoma look-alike ships outside fontconfig's paths.
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
         for (const char* file :

@@ -21,11 +21,13 @@
 #include "application.h"
 #include "date_edit.h"
 #include "descriptions.h"
+#include "group_box.h"
 #include "layout.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
 #include "system_locale.h"
 #include "time_edit.h"
+#include "window_font.h"
 
 namespace veldrum::ui {
 namespace {
@@ -64,9 +66,6 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     setObjectName(QStringLiteral("frmMain"));
     setLocale(locale);
     setWindowTitle(QString::fromLatin1(kTitle));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    setFont(font);
     // The whole face in the button colour, as classic dialogs are.
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -74,6 +73,7 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     setAutoFillBackground(true);
     setFixedSize(kClientWidth, kClientHeight);
     Build();
+    UseWindowFont(*this, QStringLiteral("Tahoma"));
     FormCreate();
 }
 
@@ -100,7 +100,7 @@ void TfrmMain::Build() {
         QWidget* widget = nullptr;
         switch (p.kind) {
             case Place::Box: {
-                auto* box = new QGroupBox(Text(p.caption), parent);
+                auto* box = new GroupBox(Text(p.caption), parent);
                 parents.insert(Text(p.name), box);
                 widget = box;
                 break;

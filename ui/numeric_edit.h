@@ -22,8 +22,16 @@ namespace veldrum::ui {
 // emit nothing, so no calculation runs nested inside one that shows a box.
 class NumericEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessible spin box reads these three for a screen reader's value.
+    Q_PROPERTY(double value READ value)
+    Q_PROPERTY(double minimum READ minimum)
+    Q_PROPERTY(double maximum READ maximum)
 
   public:
+    double value() const { return static_cast<double>(field_.Value()); }
+    double minimum() const { return 0; }
+    double maximum() const { return static_cast<double>(field_.Maximum()); }
+
     explicit NumericEdit(NumericField& field, QWidget* parent = nullptr);
 
     NumericField& field() const { return field_; }

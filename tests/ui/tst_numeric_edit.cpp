@@ -158,9 +158,9 @@ class NumericEditTest : public QObject {
 
   private slots:
     void initTestCase() {
-        // The application's look: the classic style and Tahoma at 8 points.
-        if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-            QApplication::setStyle(classic);
+        // The look of a desktop that names no style: Fusion, and Tahoma at 8 points.
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+            QApplication::setStyle(fusion);
         }
         if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));

@@ -172,6 +172,37 @@ class WindowTest : public QObject {
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
+    // A screen reader reads a numeric field's value, not 0, and its range;
+    // a time or date field by its text, a pin by its checked state.
+    void accessibleValues() {
+        Confirm("speMB", "700");
+        const std::tuple<const char*, double, double> numeric[] = {
+            {"speBytes", 734003200, 1125899906842624.0},
+            {"speMB", 700, 1073741824},
+            {"speGB", 0.684, 1048576},
+            {"speDurationDays", 0, 1000},
+        };
+        for (const auto& [control, value, maximum] : numeric) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(Control(QString::fromLatin1(control)));
+            QVERIFY(a != nullptr && a->valueInterface() != nullptr);
+            QCOMPARE(a->valueInterface()->currentValue().toDouble(), value);
+            QCOMPARE(a->valueInterface()->minimumValue().toDouble(), 0.0);
+            QCOMPARE(a->valueInterface()->maximumValue().toDouble(), maximum);
+        }
+        for (const char* control : {"speTimeStart", "dedDateStart", "speDurationTime"}) {
+            QWidget* w = Control(QString::fromLatin1(control));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a != nullptr && a->textInterface() != nullptr);
+            QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), Shown(w));
+        }
+        auto* pin = qobject_cast<QAbstractButton*>(Control(QStringLiteral("sbSize")));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pin);
+        QVERIFY(a != nullptr && a->state().checkable && !a->state().checked);
+        pin->click();
+        QVERIFY(a->state().checked);
+    }
+
     // Every input field and push button of the window is in the table above,
     // so none is announced without a name.
     void everyControlNamed() {

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_font.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "group_box.h"
+
+namespace veldrum::ui {
+namespace {
+
+constexpr int kSmallestPixels = 7;
+
+// A label may run up to the next control on its line, or to its parent's frame.
+int LabelRoom(const QLabel& label) {
+    const QWidget* parent = label.parentWidget();
+    const int frame = qobject_cast<const QGroupBox*>(parent) != nullptr ? 2 : 0;
+    int right = parent->width() - frame;
+    const QRect line(0, label.y(), parent->width(), 1);
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != &label && sibling->x() > label.x() && sibling->geometry().intersects(line)) {
+            right = std::min(right, sibling->x());
+        }
+    }
+    return right - label.x();
+}
+
+int ButtonRoom(const QPushButton& button) {
+    const QStyle* style = button.style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                       style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return button.width() - 2 * margin;
+}
+
+}  // namespace
+
+bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
+    const QFontMetrics metrics(font);
+    return std::all_of(rooms.begin(), rooms.end(), [&](const TextRoom& r) {
+        return metrics.horizontalAdvance(r.text) <= r.room;
+    });
+}
+
+QFont WindowFont(const QString& family, std::span<const TextRoom> rooms) {
+    if (QFontDatabase::hasFamily(family)) {
+        QFont font(family);
+        font.setPixelSize(kFontPixels);
+        return font;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (int pixels = kFontPixels; pixels >= kSmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (Fits(font, rooms)) {
+            break;
+        }
+    }
+    return font;
+}
+
+std::vector<TextRoom> TextRooms(const QWidget& window) {
+    std::vector<TextRoom> rooms;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (const auto* box = qobject_cast<const GroupBox*>(w)) {
+            rooms.push_back({box->title(), box->CaptionRoom()});
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            rooms.push_back({label->text(), LabelRoom(*label)});
+        } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            rooms.push_back({button->text(), ButtonRoom(*button)});
+        }
+    }
+    return rooms;
+}
+
+void UseWindowFont(QWidget& window, const QString& family) {
+    window.setFont(WindowFont(family, TextRooms(window)));
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        label->adjustSize();
+    }
+}
+
+}  // namespace veldrum::ui

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace veldrum::ui {
+
+// A caption and the pixels it may take before it runs into a border or the
+// next control.
+struct TextRoom {
+    QString text;
+    int room;
+};
+
+inline constexpr int kFontPixels = 11;
+
+bool Fits(const QFont& font, std::span<const TextRoom> rooms);
+
+// The family at 11 pixels where it is installed. Elsewhere the system's own
+// face at the largest size up to that at which every text fits: the layout
+// is measured for Tahoma, and a wider face at the same size runs captions
+// into their fields.
+QFont WindowFont(const QString& family, std::span<const TextRoom> rooms);
+
+// Every caption on the window: labels, group boxes and push buttons.
+std::vector<TextRoom> TextRooms(const QWidget& window);
+
+// Gives the window its font and sizes its labels to it.
+void UseWindowFont(QWidget& window, const QString& family);
+
+}  // namespace veldrum::ui
