@@ -5,248 +5,249 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
         <source>Size in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille en %1</translation>
     </message>
     <message>
         <source>Size in bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille en octets</translation>
     </message>
     <message>
         <source>1 %1 = %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 = %2 octets</translation>
     </message>
     <message>
         <source>Speed in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en %1</translation>
     </message>
     <message>
         <source>Speed in bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en bit/s</translation>
     </message>
     <message>
         <source>1 %1 = %2 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 = %2 bit/s</translation>
     </message>
     <message>
         <source>%1 %2 counted in powers of 1000 (%3 bit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en comptant par puissances de 1000 (%3 bit/s)</translation>
     </message>
     <message>
         <source>Speed in bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en octets/s</translation>
     </message>
     <message>
         <source>1 %1 = %2 bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 = %2 octets/s</translation>
     </message>
     <message>
         <source>%1 %2 counted in powers of 1000 (%3 bytes/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en comptant par puissances de 1000 (%3 octets/s)</translation>
     </message>
     <message>
         <source>Time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en secondes</translation>
     </message>
     <message>
         <source>Time in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en minutes</translation>
     </message>
     <message>
         <source>1 minute = %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute = %1 secondes</translation>
     </message>
     <message>
         <source>Time in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en heures</translation>
     </message>
     <message>
         <source>1 hour = %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure = %1 secondes</translation>
     </message>
     <message>
         <source>Time in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en jours</translation>
     </message>
     <message>
         <source>1 day = %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour = %1 secondes</translation>
     </message>
     <message>
         <source>Lock the size</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la taille</translation>
     </message>
     <message>
         <source>Lock the size: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la taille : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Lock the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la vitesse</translation>
     </message>
     <message>
         <source>Lock the speed: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la vitesse : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Lock the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller le temps</translation>
     </message>
     <message>
         <source>Lock the time: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller le temps : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Duration, whole days</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée, jours entiers</translation>
     </message>
     <message>
         <source>Duration, time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée, heures à secondes</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>Size in Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille en octets</translation>
     </message>
     <message>
         <source>Start date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de la date de début</translation>
     </message>
     <message>
         <source>End date calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier de la date de fin</translation>
     </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %1</translation>
     </message>
     <message>
         <source>Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse : %1</translation>
     </message>
     <message>
         <source>Speed in SI: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse en unités SI : %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1</translation>
     </message>
     <message>
         <source>Duration: %1 days %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1 jours %2</translation>
     </message>
     <message>
         <source>Start: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin : %1 %2</translation>
     </message>
 </context>
 <context>
     <name>Unit</name>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets</translation>
     </message>
     <message>
         <source>bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>octets/s</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Speed (bits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (bits)</translation>
     </message>
     <message>
         <source>Speed (bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (octets)</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <source>Some values are on their limit.
 Results may not be accurate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs sont à leur limite.
+Les résultats peuvent être imprécis</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 </TS>
