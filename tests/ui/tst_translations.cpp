@@ -362,8 +362,9 @@ class TranslationsTest : public QObject {
                                                    .arg(room)));
             ++checked;
         }
-        // A label ends before the next control on its row, or before the
-        // box's frame when it is the last.
+        // A label ends two pixels before the next control on its row (the
+        // English ones keep three or more), or before the box's frame when
+        // it is the last.
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QWidget* box = label->parentWidget();
             const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
@@ -372,7 +373,7 @@ class TranslationsTest : public QObject {
                 const bool onRow =
                     w->y() < label->y() + label->height() && label->y() < w->y() + w->height();
                 if (w != label && w->isVisible() && onRow && w->x() > label->x()) {
-                    right = std::min(right, w->x() - 1);
+                    right = std::min(right, w->x() - 2);
                 }
             }
             const int width = label->fontMetrics().horizontalAdvance(label->text());

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Duración:</translation>
+        <translation>Lapso:</translation>
     </message>
     <message>
         <source>Start:</source>

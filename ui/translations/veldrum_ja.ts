@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>Duration:</source>
-        <translation>期間:</translation>
+        <translation>期間</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>開始:</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Now</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>End:</source>
-        <translation>終了:</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Some values are on their limit.
