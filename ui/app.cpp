@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return answer->exitCode;
     }
     // The texts follow the user's languages; the numbers keep the locale's format.
-    veldrum::ui::InstallTranslations(QLocale::system().uiLanguages());
+    veldrum::ui::InstallTranslations(veldrum::ui::UserLanguages());
     veldrum::ui::TfrmMain frmMain(veldrum::ui::FromQLocale(QLocale::system()),
                                   veldrum::ui::LocalNow);
     frmMain.show();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -59,6 +60,20 @@ QString InstallTranslations(const QStringList& languages) {
             qts = Load(QStringLiteral("qt_") + language, qtDir);
         }
         return ours->language().section(QLatin1Char('_'), 0, 0);
+    }
+    return {};
+}
+
+QStringList UserLanguages() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (value.isEmpty()) {
+            continue;
+        }
+        if (value == "C" || value == "POSIX" || value.startsWith("C.")) {
+            return {};
+        }
+        return QLocale::system().uiLanguages();
     }
     return {};
 }

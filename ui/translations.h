@@ -16,6 +16,11 @@ namespace veldrum::ui {
 // translation was installed ("de"), empty for none.
 QString InstallTranslations(const QStringList& languages);
 
+// The user's languages, as QLocale::uiLanguages() lists them, but none (so
+// English) when the messages' locale is C or POSIX: as with gettext, a
+// program run in the C locale speaks English whatever LANGUAGE lists.
+QStringList UserLanguages();
+
 // The languages we translate into, English, the texts' own, not among them.
 QStringList TranslatedLanguages();
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -234,6 +235,42 @@ class TranslationsTest : public QObject {
         InstallTranslations({QStringLiteral("de")});  // replaced, not added to
         QCOMPARE(InstallTranslations(languages), installed);
         QCOMPARE(QCoreApplication::translate("Window", "Reset"), reset);
+    }
+
+    // The C locale speaks English, whatever LANGUAGE lists.
+    void cLocaleIsEnglish_data() {
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << QByteArray()
+                                 << QByteArray("de_DE.UTF-8") << true;
+        QTest::newRow("POSIX messages")
+            << QByteArray() << QByteArray("POSIX") << QByteArray("de_DE.UTF-8") << true;
+        QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("a language")
+            << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << false;
+    }
+    void cLocaleIsEnglish() {
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, lang);
+        QFETCH(bool, english);
+        const QHash<const char*, QByteArray> saved{{"LC_ALL", qgetenv("LC_ALL")},
+                                                   {"LC_MESSAGES", qgetenv("LC_MESSAGES")},
+                                                   {"LANG", qgetenv("LANG")},
+                                                   {"LANGUAGE", qgetenv("LANGUAGE")}};
+        const auto restore = qScopeGuard([&saved] {
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+                qputenv(it.key(), it.value());
+            }
+        });
+        qputenv("LC_ALL", all);
+        qputenv("LC_MESSAGES", messages);
+        qputenv("LANG", lang);
+        qputenv("LANGUAGE", "de");
+        QCOMPARE(veldrum::ui::UserLanguages().isEmpty(), english);
     }
 
     // Qt's own texts in the same language: the standard buttons and the
