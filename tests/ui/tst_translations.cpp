@@ -348,8 +348,10 @@ class TranslationsTest : public QObject {
         const QHash<QString, QString> shown = Texts(*window);
         QCOMPARE(shown.keys().size(), english.keys().size());
         // The calendar buttons are named, in each language.
-        QVERIFY(english.contains(QStringLiteral("dedDateStart.calendar.name")));
-        QVERIFY(english.contains(QStringLiteral("dedDateEnd.calendar.name")));
+        QCOMPARE(english.value(QStringLiteral("dedDateStart.calendar.name")),
+                 QStringLiteral("Start date calendar"));
+        QCOMPARE(english.value(QStringLiteral("dedDateEnd.calendar.name")),
+                 QStringLiteral("End date calendar"));
 
         const QSet<QString> same = SameAsEnglish(language);
         // Symbols and the program's name are no words.

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Lock the size: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation>Verrouiller la taille : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+        <translation>Verrouiller la taille&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Lock the speed</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Lock the speed: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation>Verrouiller la vitesse : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+        <translation>Verrouiller la vitesse&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Lock the time</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Lock the time: its fields are kept and the other two quantities follow each other (%1)</source>
-        <translation>Verrouiller le temps : ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+        <translation>Verrouiller le temps&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
     </message>
     <message>
         <source>Duration, whole days</source>
@@ -143,31 +143,31 @@
     <name>Summary</name>
     <message>
         <source>Size: %1</source>
-        <translation>Taille : %1</translation>
+        <translation>Taille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Speed: %1</source>
-        <translation>Vitesse : %1</translation>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Speed in SI: %1</source>
-        <translation>Vitesse en unités SI : %1</translation>
+        <translation>Vitesse en unités SI&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>Duration: %1 days %2</source>
-        <translation>Durée : %1 jours %2</translation>
+        <translation>Durée&#xa0;: %1 jours %2</translation>
     </message>
     <message>
         <source>Start: %1 %2</source>
-        <translation>Début : %1 %2</translation>
+        <translation>Début&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
-        <translation>Fin : %1 %2</translation>
+        <translation>Fin&#xa0;: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Du :</translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <source>Now</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>End:</source>
-        <translation>Au :</translation>
+        <translation>Au&#xa0;:</translation>
     </message>
     <message>
         <source>Some values are on their limit.
