@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -24,11 +25,13 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "calc/calculator.h"
 #include "calc/datetime.h"
 #include "ui/application.h"
 #include "ui/date_edit.h"
@@ -167,6 +170,15 @@ QString Unrenderable(const QString& text, const QFont& font) {
     return missing;
 }
 
+// The offscreen platform says at each box that it cannot size a window
+// for its contents; that says nothing about the box.
+QtMessageHandler previousHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QStringLiteral("This plugin does not support propagateSizeHints()")) {
+        previousHandler(type, context, message);
+    }
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -197,6 +209,7 @@ class TranslationsTest : public QObject {
     }
 
   private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
     void cleanup() {
         window.reset();
         InstallTranslations({});
@@ -442,6 +455,32 @@ class TranslationsTest : public QObject {
             ++checked;
         }
         QCOMPARE(checked, 5 + 3 + 20 + 2);
+    }
+
+    // The core's warning in the user's language, title and text.
+    void warningBox_data() { AddLanguages(true); }
+    void warningBox() {
+        QFETCH(QString, language);
+        Open(language);
+        QString title;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        window->ShowError(std::string(veldrum::kLimitWarning));
+        const QString english =
+            QStringLiteral("Some values are on their limit.\nResults may not be accurate");
+        if (language == QLatin1String("en")) {
+            QCOMPARE(title, QStringLiteral("Warning"));
+            QCOMPARE(text, english);
+        } else {
+            QVERIFY(!title.isEmpty() && title != QLatin1String("Warning"));
+            QVERIFY(text.contains(QLatin1Char('\n')) && text != english);
+        }
     }
 
     // Japanese has glyphs for every text, ours and the calendar's.
