@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugins do not. The window is laid out for Tahoma's metrics, and Wine's
 # look-alike is the free one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Tahoma has no Japanese; Qt's own texts (standard buttons, the text fields'
+# menu) come in their own package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-vlgothic, qt6-translations-l10n")
 
 include(CPack)

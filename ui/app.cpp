@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "command_line.h"
 #include "main.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     // Text on a terminal with no display (over ssh, in a package build): the
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
     }
+    // The texts follow the user's languages; the numbers keep the locale's format.
+    veldrum::ui::InstallTranslations(veldrum::ui::UserLanguages());
     veldrum::ui::TfrmMain frmMain(QLocale::system(), veldrum::ui::LocalNow);
     frmMain.show();
     return app.exec();

@@ -43,7 +43,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("Application", "Unknown error");
     }
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kTitle), ErrorText(message),
                     QMessageBox::Ok, activeWindow());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "descriptions.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <array>
 
 #include "calc/number_text.h"
@@ -11,22 +13,45 @@
 namespace veldrum::ui {
 namespace {
 
+QString Tr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The unit captions that are words. The symbols (KiB, kbit/s, kB/s ...)
+// read the same in every language and are no translator's business.
+constexpr std::array kUnitWords{
+    QT_TRANSLATE_NOOP("Unit", "Bytes"),   QT_TRANSLATE_NOOP("Unit", "bytes/s"),
+    QT_TRANSLATE_NOOP("Unit", "Seconds"), QT_TRANSLATE_NOOP("Unit", "Minutes"),
+    QT_TRANSLATE_NOOP("Unit", "Hours"),   QT_TRANSLATE_NOOP("Unit", "Days"),
+};
+
+// Whole sentences by group, so that each language orders its own words.
 struct GroupWords {
     Group group;
-    const char* quantity;
-    const char* baseUnit;  // the plural of the group's base unit
+    const char* named;   // "Size in %1": a field named by its unit
+    const char* base;    // the base field's tooltip
+    const char* factor;  // "1 %1 = %2 bytes": a unit in base units
+    const char* si;      // a speed read in powers of 1000
 };
 
 constexpr std::array kGroups{
-    GroupWords{Group::Size, "Size", "bytes"},
-    GroupWords{Group::SpeedBits, "Speed", "bit/s"},
-    GroupWords{Group::SpeedBytes, "Speed", "bytes/s"},
-    GroupWords{Group::Times, "Time", "seconds"},
-    GroupWords{Group::Duration, "Duration", "seconds"},
+    GroupWords{Group::Size, QT_TRANSLATE_NOOP("Description", "Size in %1"),
+               QT_TRANSLATE_NOOP("Description", "Size in bytes"),
+               QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bytes"), nullptr},
+    GroupWords{Group::SpeedBits, QT_TRANSLATE_NOOP("Description", "Speed in %1"),
+               QT_TRANSLATE_NOOP("Description", "Speed in bit/s"),
+               QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bit/s"),
+               QT_TRANSLATE_NOOP("Description", "%1 %2 counted in powers of 1000 (%3 bit/s)")},
+    GroupWords{Group::SpeedBytes, QT_TRANSLATE_NOOP("Description", "Speed in %1"),
+               QT_TRANSLATE_NOOP("Description", "Speed in bytes/s"),
+               QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bytes/s"),
+               QT_TRANSLATE_NOOP("Description", "%1 %2 counted in powers of 1000 (%3 bytes/s)")},
+    GroupWords{Group::Times, nullptr, nullptr, nullptr, nullptr},
+    GroupWords{Group::Duration, nullptr, nullptr, nullptr, nullptr},
 };
 
 const GroupWords& WordsOf(Group group) {
@@ -38,67 +63,118 @@ const GroupWords& WordsOf(Group group) {
     return kGroups[0];
 }
 
+// The time units by their factor: the name of the field and the size of
+// one unit in seconds.
+struct TimeWords {
+    long double factor;
+    const char* named;
+    const char* inSeconds;
+};
+
+constexpr std::array kTimes{
+    TimeWords{1, QT_TRANSLATE_NOOP("Description", "Time in seconds"), nullptr},
+    TimeWords{60, QT_TRANSLATE_NOOP("Description", "Time in minutes"),
+              QT_TRANSLATE_NOOP("Description", "1 minute = %1 seconds")},
+    TimeWords{3600, QT_TRANSLATE_NOOP("Description", "Time in hours"),
+              QT_TRANSLATE_NOOP("Description", "1 hour = %1 seconds")},
+    TimeWords{86400, QT_TRANSLATE_NOOP("Description", "Time in days"),
+              QT_TRANSLATE_NOOP("Description", "1 day = %1 seconds")},
+};
+
+const TimeWords& TimeWordsOf(long double factor) {
+    for (const auto& t : kTimes) {
+        if (t.factor == factor) {
+            return t;
+        }
+    }
+    return kTimes[0];
+}
+
 struct PinWords {
-    const char* quantity;
+    const char* name;
+    const char* toolTip;  // %1: the shortcut
     const char* shortcut;
 };
 
 // The two pins of a quantity lock the same thing.
-constexpr std::array<PinWords, 5> kPins{{
-    {"size", "Ctrl+1"},
-    {"speed", "Ctrl+2"},
-    {"speed", "Ctrl+2"},
-    {"time", "Ctrl+3"},
-    {"time", "Ctrl+3"},
-}};
-
-// "Minutes" -> "minute": the time units are named in the plural.
-QString Singular(std::string_view unit) {
-    QString s = Text(unit).toLower();
-    if (s.endsWith(QLatin1Char('s'))) {
-        s.chop(1);
-    }
-    return s;
-}
+constexpr PinWords kSizePin{
+    QT_TRANSLATE_NOOP("Description", "Lock the size"),
+    QT_TRANSLATE_NOOP("Description",
+                      "Lock the size: its fields are kept and the other two quantities "
+                      "follow each other (%1)"),
+    "Ctrl+1"};
+constexpr PinWords kSpeedPin{
+    QT_TRANSLATE_NOOP("Description", "Lock the speed"),
+    QT_TRANSLATE_NOOP("Description",
+                      "Lock the speed: its fields are kept and the other two quantities "
+                      "follow each other (%1)"),
+    "Ctrl+2"};
+constexpr PinWords kTimePin{
+    QT_TRANSLATE_NOOP("Description", "Lock the time"),
+    QT_TRANSLATE_NOOP("Description",
+                      "Lock the time: its fields are kept and the other two quantities "
+                      "follow each other (%1)"),
+    "Ctrl+3"};
+constexpr std::array kPins{kSizePin, kSpeedPin, kSpeedPin, kTimePin, kTimePin};
 
 }  // namespace
+
+QString UnitCaption(const FieldInfo& field) {
+    for (const char* word : kUnitWords) {
+        if (field.unit == word) {
+            return Tr("Unit", word);
+        }
+    }
+    return Text(field.unit);
+}
 
 QString AccessibleName(const FieldInfo& field) {
     switch (field.tag) {
         case tag::DurationDays:
-            return QStringLiteral("Duration, whole days");
+            return QCoreApplication::translate("Description", "Duration, whole days");
         case tag::DurationTime:
-            return QStringLiteral("Duration, time of day");
+            return QCoreApplication::translate("Description", "Duration, time of day");
         case tag::TimeStart:
-            return QStringLiteral("Start time");
+            return QCoreApplication::translate("Description", "Start time");
         case tag::DateStart:
-            return QStringLiteral("Start date");
+            return QCoreApplication::translate("Description", "Start date");
         case tag::TimeEnd:
-            return QStringLiteral("End time");
+            return QCoreApplication::translate("Description", "End time");
         case tag::DateEnd:
-            return QStringLiteral("End date");
+            return QCoreApplication::translate("Description", "End date");
         default:
             break;
     }
-    const QString unit =
-        field.group == Group::Times ? Text(field.unit).toLower() : Text(field.unit);
-    return QString::fromLatin1(WordsOf(field.group).quantity) + QStringLiteral(" in ") + unit;
+    if (field.group == Group::Times) {
+        return Tr("Description", TimeWordsOf(field.factor).named);
+    }
+    if (field.tag == tag::Bytes) {
+        return QCoreApplication::translate("Description", "Size in Bytes");
+    }
+    return Tr("Description", WordsOf(field.group).named).arg(UnitCaption(field));
+}
+
+QString CalendarButtonName(int dateTag) {
+    return dateTag == tag::DateStart
+               ? QCoreApplication::translate("Description", "Start date calendar")
+               : QCoreApplication::translate("Description", "End date calendar");
 }
 
 QString UnitToolTip(const FieldInfo& field, const Locale& locale) {
     if (field.factor == 0) {
         return AccessibleName(field);
     }
-    const GroupWords& words = WordsOf(field.group);
-    const bool time = field.group == Group::Times || field.group == Group::Duration;
-    const QString unit = time ? Singular(field.unit) : Text(field.unit);
-    if (field.factor == 1) {
-        return QString::fromLatin1(words.quantity) + QStringLiteral(" in ") +
-               QString::fromLatin1(words.baseUnit);
+    const QString factor = QString::fromStdString(FormatNumber(field.factor, 0, true, locale));
+    if (field.group == Group::Times || field.group == Group::Duration) {
+        const TimeWords& words = TimeWordsOf(field.factor);
+        return words.inSeconds == nullptr ? Tr("Description", words.named)
+                                          : Tr("Description", words.inSeconds).arg(factor);
     }
-    return QStringLiteral("1 ") + unit + QStringLiteral(" = ") +
-           QString::fromStdString(FormatNumber(field.factor, 0, true, locale)) + QLatin1Char(' ') +
-           QString::fromLatin1(words.baseUnit);
+    const GroupWords& words = WordsOf(field.group);
+    if (field.factor == 1) {
+        return Tr("Description", words.base);
+    }
+    return Tr("Description", words.factor).arg(Text(field.unit), factor);
 }
 
 QString SiReading(const FieldInfo& field, long double base, const Locale& locale) {
@@ -108,24 +184,26 @@ QString SiReading(const FieldInfo& field, long double base, const Locale& locale
         return {};
     }
     const bool whole = base == static_cast<long double>(Round(base));
-    return QString::fromStdString(FormatNumber(RoundedDisplay(base, si), 3, true, locale)) +
-           QLatin1Char(' ') + Text(field.unit) + QStringLiteral(" counted in powers of 1000 (") +
-           QString::fromStdString(FormatNumber(base, whole ? 0 : 3, true, locale)) +
-           QLatin1Char(' ') + QString::fromLatin1(WordsOf(field.group).baseUnit) + QLatin1Char(')');
+    return Tr("Description", WordsOf(field.group).si)
+        .arg(QString::fromStdString(FormatNumber(RoundedDisplay(base, si), 3, true, locale)),
+             Text(field.unit),
+             QString::fromStdString(FormatNumber(base, whole ? 0 : 3, true, locale)));
 }
 
 QString PinAccessibleName(int pinTag) {
-    return QStringLiteral("Lock the ") + QString::fromLatin1(kPins.at(pinTag - 1).quantity);
+    return Tr("Description", kPins.at(pinTag - 1).name);
 }
 
-QString PinShortcut(int pinTag) { return QString::fromLatin1(kPins.at(pinTag - 1).shortcut); }
+QString PinShortcut(int pinTag) {
+    return QString::fromLatin1(kPins.at(pinTag - 1).shortcut);
+}
 
 QString PinToolTip(int pinTag) {
     const PinWords& p = kPins.at(pinTag - 1);
-    return QStringLiteral("Lock the ") + QString::fromLatin1(p.quantity) +
-           QStringLiteral(
-               ": its fields are kept and the other two quantities follow each other (") +
-           QString::fromLatin1(p.shortcut) + QLatin1Char(')');
+    // The key as the desktop names it in this language ("Strg+1").
+    const QString key =
+        QKeySequence(QString::fromLatin1(p.shortcut)).toString(QKeySequence::NativeText);
+    return Tr("Description", p.toolTip).arg(key);
 }
 
 }  // namespace veldrum::ui

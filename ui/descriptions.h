@@ -9,8 +9,13 @@
 
 namespace veldrum::ui {
 
+// The caption of a field's unit label, in the user's language where it is
+// a word ("Seconds"); symbols stay as they are ("MiB").
+QString UnitCaption(const FieldInfo& field);
 // What a screen reader announces for a field ("Size in MiB").
 QString AccessibleName(const FieldInfo& field);
+// The name of a date field's drop-down calendar button.
+QString CalendarButtonName(int dateTag);
 // The exact size of a field's unit in its base unit ("1 MiB = 1,048,576 bytes").
 QString UnitToolTip(const FieldInfo& field, const Locale& locale);
 // A speed read in the SI unit of the field's prefix, from the speed in base

@@ -16,9 +16,9 @@ struct Placement {
     std::string_view name;
     std::string_view parent;  // empty: the window itself
     int left, top, width, height;
-    std::string_view
-        caption;        // boxes, labels, buttons; a field's unit label comes from the field table
-    int labelLeft = 0;  // fields: their unit label, if any
+    std::string_view caption;  // boxes, labels, buttons, in English; a field's unit label
+                               // comes from the field table
+    int labelLeft = 0;         // fields: their unit label, if any
     int labelTop = 0;
     int tag = 0;  // pins
 };

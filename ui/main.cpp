@@ -36,6 +36,11 @@ QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A caption of the layout table in the user's language.
+QString Caption(std::string_view caption) {
+    return QCoreApplication::translate("Window", std::string(caption).c_str());
+}
+
 // Whether the line edit shows the whole of its text.
 bool TextFits(const QLineEdit& edit) {
     constexpr int kLineEditMargin = 2;  // QLineEdit's own, on either side of the text
@@ -100,13 +105,13 @@ void TfrmMain::Build() {
         QWidget* widget = nullptr;
         switch (p.kind) {
             case Place::Box: {
-                auto* box = new GroupBox(Text(p.caption), parent);
+                auto* box = new GroupBox(Caption(p.caption), parent);
                 parents.insert(Text(p.name), box);
                 widget = box;
                 break;
             }
             case Place::Label: {
-                auto* label = new QLabel(Text(p.caption), parent);
+                auto* label = new QLabel(Caption(p.caption), parent);
                 label->move(p.left, p.top);
                 label->adjustSize();
                 label->setObjectName(Text(p.name));
@@ -127,7 +132,7 @@ void TfrmMain::Build() {
                 break;
             }
             case Place::Button: {
-                auto* button = new QPushButton(Text(p.caption), parent);
+                auto* button = new QPushButton(Caption(p.caption), parent);
                 button->setAutoDefault(true);  // Enter presses the focused button
                 if (p.name == "btnNow") {
                     btnNow_ = button;
@@ -146,10 +151,13 @@ void TfrmMain::Build() {
                 widget->installEventFilter(this);
                 widget->setAccessibleName(AccessibleName(field->Info()));
                 widget->setToolTip(UnitToolTip(field->Info(), fields_.FieldLocale()));
+                if (auto* date = qobject_cast<DateEdit*>(widget)) {
+                    date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
+                }
                 fieldWidgets_.emplace_back(widget, field);
                 chain(widget);
                 if (p.labelLeft != 0) {
-                    auto* label = new QLabel(Text(field->Info().unit), parent);
+                    auto* label = new QLabel(UnitCaption(field->Info()), parent);
                     label->setObjectName(QStringLiteral("lbl") + Text(p.name.substr(3)));
                     label->move(p.labelLeft, p.labelTop);
                     label->adjustSize();
@@ -176,24 +184,30 @@ void TfrmMain::Build() {
 
 QString TfrmMain::Summary() const {
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
-    auto line = [&](const char* caption, std::initializer_list<int> tags) -> QString {
+    auto values = [&](std::initializer_list<int> tags) {
         QStringList parts;
         for (int tag : tags) {
-            parts << shown(tag) + QLatin1Char(' ') + QString::fromUtf8(FindField(tag)->unit.data());
+            parts << shown(tag) + QLatin1Char(' ') + UnitCaption(*FindField(tag));
         }
-        return QString::fromLatin1(caption) + parts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+        return parts.join(QStringLiteral(", "));
     };
     const QString si =
         SiReading(*FindField(13), fields_.Numeric(tag::BitsPerSec).Value(), fields_.FieldLocale());
-    const QString speed =
-        line("Speed: ", {13, 23}) +
-        (si.isEmpty() ? si : QStringLiteral("Speed in SI: ") + si + QLatin1Char('\n'));
-    return line("Size: ", {1, 3, 4}) + speed + line("Time: ", {31, 33}) +
-           QStringLiteral("Duration: ") + shown(tag::DurationDays) + QStringLiteral(" days ") +
-           shown(tag::DurationTime) + QLatin1Char('\n') + QStringLiteral("Start: ") +
-           shown(tag::DateStart) + QLatin1Char(' ') + shown(tag::TimeStart) + QLatin1Char('\n') +
-           QStringLiteral("End: ") + shown(tag::DateEnd) + QLatin1Char(' ') + shown(tag::TimeEnd) +
-           QLatin1Char('\n');
+    QStringList lines{
+        QCoreApplication::translate("Summary", "Size: %1").arg(values({1, 3, 4})),
+        QCoreApplication::translate("Summary", "Speed: %1").arg(values({13, 23})),
+    };
+    if (!si.isEmpty()) {
+        lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
+    }
+    lines << QCoreApplication::translate("Summary", "Time: %1").arg(values({31, 33}))
+          << QCoreApplication::translate("Summary", "Duration: %1 days %2")
+                 .arg(shown(tag::DurationDays), shown(tag::DurationTime))
+          << QCoreApplication::translate("Summary", "Start: %1 %2")
+                 .arg(shown(tag::DateStart), shown(tag::TimeStart))
+          << QCoreApplication::translate("Summary", "End: %1 %2")
+                 .arg(shown(tag::DateEnd), shown(tag::TimeEnd));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -314,10 +328,19 @@ void TfrmMain::Reset() {
 
 void TfrmMain::ShowError(const std::string& text) {
     ++warnings_;
+    // The core's one warning, with its line break as the box shows it.
+    static constexpr const char* kKnown[] = {
+        QT_TRANSLATE_NOOP("Window", "Some values are on their limit.\nResults may not be accurate"),
+    };
     QString message = QString::fromStdString(text);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), message, QMessageBox::Ok,
-                    this);
+    for (const char* known : kKnown) {
+        if (message == QLatin1String(known)) {
+            message = QCoreApplication::translate("Window", known);
+        }
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Window", "Warning"), message,
+                    QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -24,7 +24,6 @@
 #include "ui/application.h"
 #include "ui/group_box.h"
 #include "ui/main.h"
-#include "ui/system_locale.h"
 #include "ui/window_font.h"
 
 using veldrum::ui::GroupBox;
@@ -125,8 +124,7 @@ class WindowLookTest : public QObject {
         QFETCH(bool, dark);
         QFETCH(bool, fallback);
         QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-        TfrmMain window(veldrum::ui::FromQLocale(QLocale(QStringLiteral("en_US"))),
-                        [] { return kNow; });
+        TfrmMain window(QLocale(QStringLiteral("en_US")), [] { return kNow; });
         if (fallback) {
             // A face that no system has stands for a system without Tahoma.
             veldrum::ui::UseWindowFont(window, QStringLiteral("No Such Face"));
@@ -168,8 +166,7 @@ class WindowLookTest : public QObject {
         if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             QSKIP("no Tahoma here (fonts-wine)");
         }
-        TfrmMain window(veldrum::ui::FromQLocale(QLocale(QStringLiteral("en_US"))),
-                        [] { return kNow; });
+        TfrmMain window(QLocale(QStringLiteral("en_US")), [] { return kNow; });
         const QFontInfo used(window.font());
         QCOMPARE(used.family(), QStringLiteral("Tahoma"));
         QCOMPARE(used.pixelSize(), veldrum::ui::kFontPixels);
@@ -179,8 +176,7 @@ class WindowLookTest : public QObject {
     // The stand-in is as large as the tightest caption allows: one pixel more
     // and something would run into its neighbour, unless it is already full size.
     void fallbackAsLargeAsFits() {
-        TfrmMain window(veldrum::ui::FromQLocale(QLocale(QStringLiteral("en_US"))),
-                        [] { return kNow; });
+        TfrmMain window(QLocale(QStringLiteral("en_US")), [] { return kNow; });
         const auto rooms = veldrum::ui::TextRooms(window);
         const QFont font = veldrum::ui::WindowFont(QStringLiteral("No Such Face"), rooms);
         QVERIFY(veldrum::ui::Fits(font, rooms));

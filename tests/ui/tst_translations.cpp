@@ -1,0 +1,511 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window in every language we ship: each catalogue complete, each text
+// translated, and each caption, label and button text inside its room, as
+// the window measures it with its own font. Japanese also needs a font with
+// its glyphs, for our texts and for the calendar's month and day names.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "calc/calculator.h"
+#include "calc/datetime.h"
+#include "ui/application.h"
+#include "ui/date_edit.h"
+#include "ui/main.h"
+#include "ui/translations.h"
+
+using veldrum::ui::InstallTranslations;
+using veldrum::ui::TfrmMain;
+
+namespace {
+
+const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                             QStringLiteral("ja"), QStringLiteral("sv")};
+
+struct Message {
+    QString context, source, translation;
+    bool finished = true;
+};
+
+// The messages of a .ts file as the repository holds it.
+QList<Message> ReadTs(const QString& language) {
+    QFile file(QStringLiteral(VELDRUM_TS_DIR "/veldrum_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s", qPrintable(file.fileName()));
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.back().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    for (const auto& m : marker.globalMatch(text)) {
+        found << m.captured();
+    }
+    found.sort();
+    return found;
+}
+
+// Every text a user meets on the window, by the control that shows it.
+QHash<QString, QString> Texts(const QWidget& window) {
+    QHash<QString, QString> texts;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        QString name = w->objectName();
+        if (const auto* button = qobject_cast<const QToolButton*>(w);
+            button != nullptr && qobject_cast<const veldrum::ui::DateEdit*>(w->parent())) {
+            name = w->parent()->objectName() + QStringLiteral(".calendar");
+        }
+        if (name.isEmpty()) {
+            continue;
+        }
+        if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            texts.insert(name + QStringLiteral(".title"), box->title());
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            texts.insert(name + QStringLiteral(".text"), label->text());
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            texts.insert(name + QStringLiteral(".text"), button->text());
+        }
+        if (!w->accessibleName().isEmpty()) {
+            texts.insert(name + QStringLiteral(".name"), w->accessibleName());
+        }
+        if (!w->toolTip().isEmpty()) {
+            texts.insert(name + QStringLiteral(".tip"), w->toolTip());
+        }
+    }
+    return texts;
+}
+
+// Words a language writes as English does, on purpose: units and the
+// words it shares.
+QSet<QString> SameAsEnglish(const QString& language) {
+    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s")};
+    if (language == QLatin1String("de")) {
+        same << QStringLiteral("Bytes");
+    } else if (language == QLatin1String("es")) {
+        same << QStringLiteral("Bytes") << QStringLiteral("bytes/s")
+             << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
+    } else if (language == QLatin1String("fr")) {
+        same << QStringLiteral("Minutes");
+    } else if (language == QLatin1String("sv")) {
+        same << QStringLiteral("Start:") << QStringLiteral("Start: %1 %2");
+    }
+    return same;
+}
+
+// Whether the text is one of the words, or a sentence made from one.
+bool KeptAsEnglish(const QString& text, const QSet<QString>& same) {
+    for (const QString& word : same) {
+        QString pattern = QRegularExpression::escape(word);
+        // escape() puts a backslash before the placeholder's "%".
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern))
+                .match(text)
+                .hasMatch()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The part of the text drawn with no glyph, as an empty box.
+QString Unrenderable(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) {
+                missing = text;
+            }
+        }
+    }
+    return missing;
+}
+
+// The offscreen platform says at each box that it cannot size a window
+// for its contents; that says nothing about the box.
+QtMessageHandler previousHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QStringLiteral("This plugin does not support propagateSizeHints()")) {
+        previousHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TfrmMain> window;
+
+    void Open(const QString& language) {
+        window.reset();
+        QCOMPARE(InstallTranslations({language}),
+                 language == QLatin1String("en") ? QString() : language);
+        window = std::make_unique<TfrmMain>(QLocale::c(), [] {
+            return veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    static void AddLanguages(bool english) {
+        QTest::addColumn<QString>("language");
+        if (english) {
+            QTest::newRow("en") << QStringLiteral("en");
+        }
+        for (const QString& l : kLanguages) {
+            QTest::newRow(qPrintable(l)) << l;
+        }
+    }
+
+  private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
+    void cleanup() {
+        window.reset();
+        InstallTranslations({});
+    }
+
+    void everyLanguageBuiltIn() { QCOMPARE(veldrum::ui::TranslatedLanguages(), kLanguages); }
+
+    // The first of the user's languages we have wins; English is the texts'
+    // own and needs no catalogue, so it stops the search.
+    void firstLanguageWithATranslation_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("reset");
+        const QString english = QStringLiteral("Reset");
+        QTest::newRow("region") << QStringList{QStringLiteral("de-DE")} << QStringLiteral("de")
+                                << QStringLiteral("Zurücksetzen");
+        QTest::newRow("bare") << QStringList{QStringLiteral("ja")} << QStringLiteral("ja")
+                              << QStringLiteral("リセット");
+        QTest::newRow("underscore") << QStringList{QStringLiteral("sv_SE")} << QStringLiteral("sv")
+                                    << QStringLiteral("Återställ");
+        QTest::newRow("none of ours first")
+            << QStringList{QStringLiteral("pt-BR"), QStringLiteral("fr-CA"), QStringLiteral("de")}
+            << QStringLiteral("fr") << QStringLiteral("Réinitialiser");
+        QTest::newRow("English first")
+            << QStringList{QStringLiteral("en-GB"), QStringLiteral("de")} << QString() << english;
+        QTest::newRow("English after") << QStringList{QStringLiteral("es-ES"), QStringLiteral("en")}
+                                       << QStringLiteral("es") << QStringLiteral("Restablecer");
+        QTest::newRow("none at all")
+            << QStringList{QStringLiteral("pt-BR")} << QString() << english;
+        QTest::newRow("empty") << QStringList{} << QString() << english;
+    }
+    void firstLanguageWithATranslation() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, installed);
+        QFETCH(QString, reset);
+        InstallTranslations({QStringLiteral("de")});  // replaced, not added to
+        QCOMPARE(InstallTranslations(languages), installed);
+        QCOMPARE(QCoreApplication::translate("Window", "Reset"), reset);
+    }
+
+    // The C locale speaks English, whatever LANGUAGE lists.
+    void cLocaleIsEnglish_data() {
+        QTest::addColumn<QByteArray>("all");
+        QTest::addColumn<QByteArray>("messages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << QByteArray()
+                                 << QByteArray("de_DE.UTF-8") << true;
+        QTest::newRow("POSIX messages")
+            << QByteArray() << QByteArray("POSIX") << QByteArray("de_DE.UTF-8") << true;
+        QTest::newRow("C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("a language")
+            << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << false;
+    }
+    void cLocaleIsEnglish() {
+        QFETCH(QByteArray, all);
+        QFETCH(QByteArray, messages);
+        QFETCH(QByteArray, lang);
+        QFETCH(bool, english);
+        const QHash<const char*, QByteArray> saved{{"LC_ALL", qgetenv("LC_ALL")},
+                                                   {"LC_MESSAGES", qgetenv("LC_MESSAGES")},
+                                                   {"LANG", qgetenv("LANG")},
+                                                   {"LANGUAGE", qgetenv("LANGUAGE")}};
+        const auto restore = qScopeGuard([&saved] {
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+                qputenv(it.key(), it.value());
+            }
+        });
+        qputenv("LC_ALL", all);
+        qputenv("LC_MESSAGES", messages);
+        qputenv("LANG", lang);
+        qputenv("LANGUAGE", "de");
+        QCOMPARE(veldrum::ui::UserLanguages().isEmpty(), english);
+    }
+
+    // Qt's own texts in the same language: the standard buttons and the
+    // context menu of a text field.
+    void qtTranslationsAlong_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("de") << "de"
+                            << "Abbrechen"
+                            << "&Rückgängig";
+        QTest::newRow("es") << "es"
+                            << "Cancelar"
+                            << "&Deshacer";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler"
+                            << "&Annuler";
+        QTest::newRow("ja") << "ja"
+                            << "キャンセル"
+                            << "元に戻す(&U)";
+        // Qt has only its older Swedish catalogue, without the standard
+        // buttons; our boxes' one button reads "OK" in Swedish too.
+        QTest::newRow("sv") << "sv"
+                            << "Cancel"
+                            << "&Ångra";
+    }
+    void qtTranslationsAlong() {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, undo);
+        QCOMPARE(InstallTranslations({language}), language);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+    }
+
+    // Each catalogue has every text of the program, finished, with the
+    // same placeholders as the English, and its .qm carries them all.
+    void catalogueComplete_data() { AddLanguages(false); }
+    void catalogueComplete() {
+        QFETCH(QString, language);
+        const QList<Message> messages = ReadTs(language);
+        QVERIFY(!messages.isEmpty());
+        QSet<QString> sources;
+        for (const Message& m : messages) {
+            sources << m.context + QLatin1Char('|') + m.source;
+        }
+        QSet<QString> german;
+        for (const Message& m : ReadTs(QStringLiteral("de"))) {
+            german << m.context + QLatin1Char('|') + m.source;
+        }
+        QCOMPARE(sources, german);
+
+        QTranslator qm;
+        QVERIFY(qm.load(QStringLiteral(":/i18n/veldrum_%1.qm").arg(language)));
+        const QSet<QString> same = SameAsEnglish(language);
+        for (const Message& m : messages) {
+            const QByteArray what = (m.context + QStringLiteral(": ") + m.source).toUtf8();
+            QVERIFY2(m.finished && !m.translation.isEmpty(), what.constData());
+            QVERIFY2(m.translation != m.source || same.contains(m.source), what.constData());
+            QCOMPARE(Placeholders(m.translation), Placeholders(m.source));
+            QCOMPARE(qm.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
+                     m.translation);
+        }
+    }
+
+    // What the window shows is translated wherever it is words: no text
+    // left in English that the catalogue does not keep so.
+    void windowTranslated_data() { AddLanguages(false); }
+    void windowTranslated() {
+        QFETCH(QString, language);
+        Open(QStringLiteral("en"));
+        const QHash<QString, QString> english = Texts(*window);
+        const QString summary = window->Summary();
+        Open(language);
+        const QHash<QString, QString> shown = Texts(*window);
+        QCOMPARE(shown.keys().size(), english.keys().size());
+        // The calendar buttons are named, in each language.
+        QCOMPARE(english.value(QStringLiteral("dedDateStart.calendar.name")),
+                 QStringLiteral("Start date calendar"));
+        QCOMPARE(english.value(QStringLiteral("dedDateEnd.calendar.name")),
+                 QStringLiteral("End date calendar"));
+
+        const QSet<QString> same = SameAsEnglish(language);
+        // Symbols and the program's name are no words.
+        static const QRegularExpression symbol(
+            QStringLiteral("^([KMGT]iB|[kMGT]?bit/s|[kMGT]B/s)$"));
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString& text = shown.value(it.key());
+            if (text == it.value()) {
+                QVERIFY2(symbol.match(text).hasMatch() || KeptAsEnglish(text, same),
+                         qPrintable(it.key() + QStringLiteral(": ") + text));
+            }
+        }
+        const QStringList lines = summary.split(QLatin1Char('\n'));
+        const QStringList translated = window->Summary().split(QLatin1Char('\n'));
+        QCOMPARE(translated.size(), lines.size());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            QVERIFY2(translated[i] != lines[i] || KeptAsEnglish(lines[i], same),
+                     qPrintable(translated[i]));
+        }
+    }
+
+    // Every caption, label and button text fits where the window puts it,
+    // measured with the control's own font.
+    void textsFitTheirRoom_data() { AddLanguages(true); }
+    void textsFitTheirRoom() {
+        QFETCH(QString, language);
+        Open(language);
+        int checked = 0;
+        // A box caption ends before the pin in the box's top right corner.
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, box);
+            const int width = box->fontMetrics().horizontalAdvance(box->title());
+            int room = box->width() - caption.left();
+            for (const QToolButton* pin :
+                 box->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+                room = std::min(room, pin->x() - caption.left());
+            }
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
+                                                   .arg(box->objectName(), box->title())
+                                                   .arg(width)
+                                                   .arg(room)));
+            ++checked;
+        }
+        // A label ends two pixels before the next control on its row (the
+        // English ones keep three or more), or before the box's frame when
+        // it is the last.
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QWidget* box = label->parentWidget();
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            int right = box->width() - frame;
+            for (const QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool onRow =
+                    w->y() < label->y() + label->height() && label->y() < w->y() + w->height();
+                if (w != label && w->isVisible() && onRow && w->x() > label->x()) {
+                    right = std::min(right, w->x() - 2);
+                }
+            }
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(label->x() + width <= right,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(width)
+                                    .arg(right - label->x())));
+            QVERIFY2(label->width() >= width, "label cut short");
+            ++checked;
+        }
+        // A button's text stays inside its bevel, with the margin Qt keeps
+        // between them.
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int margin =
+                button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+            const int width = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(width <= contents.width() - 2 * margin,
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
+                                    .arg(button->objectName(), button->text())
+                                    .arg(width)
+                                    .arg(contents.width() - 2 * margin)));
+            ++checked;
+        }
+        QCOMPARE(checked, 5 + 3 + 20 + 2);
+    }
+
+    // The core's warning in the user's language, title and text.
+    void warningBox_data() { AddLanguages(true); }
+    void warningBox() {
+        QFETCH(QString, language);
+        Open(language);
+        QString title;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        window->ShowError(std::string(veldrum::kLimitWarning));
+        const QString english =
+            QStringLiteral("Some values are on their limit.\nResults may not be accurate");
+        if (language == QLatin1String("en")) {
+            QCOMPARE(title, QStringLiteral("Warning"));
+            QCOMPARE(text, english);
+        } else {
+            QVERIFY(!title.isEmpty() && title != QLatin1String("Warning"));
+            QVERIFY(text.contains(QLatin1Char('\n')) && text != english);
+        }
+    }
+
+    // Japanese has glyphs for every text, ours and the calendar's.
+    void japaneseGlyphs() {
+        Open(QStringLiteral("ja"));
+        const QFont font = window->font();
+        QStringList texts = Texts(*window).values();
+        const QLocale japanese(QStringLiteral("ja_JP"));
+        for (int month = 1; month <= 12; ++month) {
+            texts << japanese.standaloneMonthName(month) << japanese.monthName(month);
+        }
+        for (int day = 1; day <= 7; ++day) {
+            texts << japanese.dayName(day, QLocale::NarrowFormat)
+                  << japanese.dayName(day, QLocale::ShortFormat);
+        }
+        for (const QString& text : texts) {
+            QCOMPARE(Unrenderable(text, font), QString());
+        }
+    }
+};
+
+// The program's own application object: its style and its font.
+int main(int argc, char** argv) {
+    veldrum::ui::Application app(argc, argv);
+    TranslationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"

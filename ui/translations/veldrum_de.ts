@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>Size in %1</source>
+        <translation>Größe in %1</translation>
+    </message>
+    <message>
+        <source>Size in bytes</source>
+        <translation>Größe in Bytes</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes</source>
+        <translation>1 %1 = %2 Bytes</translation>
+    </message>
+    <message>
+        <source>Speed in %1</source>
+        <translation>Datenrate in %1</translation>
+    </message>
+    <message>
+        <source>Speed in bit/s</source>
+        <translation>Datenrate in bit/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bit/s</source>
+        <translation>1 %1 = %2 bit/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bit/s)</source>
+        <translation>%1 %2 in Potenzen von 1000 gezählt (%3 bit/s)</translation>
+    </message>
+    <message>
+        <source>Speed in bytes/s</source>
+        <translation>Datenrate in Bytes/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes/s</source>
+        <translation>1 %1 = %2 Bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes/s)</source>
+        <translation>%1 %2 in Potenzen von 1000 gezählt (%3 Bytes/s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Zeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Time in minutes</source>
+        <translation>Zeit in Minuten</translation>
+    </message>
+    <message>
+        <source>1 minute = %1 seconds</source>
+        <translation>1 Minute = %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time in hours</source>
+        <translation>Zeit in Stunden</translation>
+    </message>
+    <message>
+        <source>1 hour = %1 seconds</source>
+        <translation>1 Stunde = %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time in days</source>
+        <translation>Zeit in Tagen</translation>
+    </message>
+    <message>
+        <source>1 day = %1 seconds</source>
+        <translation>1 Tag = %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Lock the size</source>
+        <translation>Größe festhalten</translation>
+    </message>
+    <message>
+        <source>Lock the size: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Größe festhalten: Ihre Felder bleiben, wie sie sind, und die beiden anderen Werte werden auseinander berechnet (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the speed</source>
+        <translation>Datenrate festhalten</translation>
+    </message>
+    <message>
+        <source>Lock the speed: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Datenrate festhalten: Ihre Felder bleiben, wie sie sind, und die beiden anderen Werte werden auseinander berechnet (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the time</source>
+        <translation>Zeit festhalten</translation>
+    </message>
+    <message>
+        <source>Lock the time: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Zeit festhalten: Ihre Felder bleiben, wie sie sind, und die beiden anderen Werte werden auseinander berechnet (%1)</translation>
+    </message>
+    <message>
+        <source>Duration, whole days</source>
+        <translation>Dauer, ganze Tage</translation>
+    </message>
+    <message>
+        <source>Duration, time of day</source>
+        <translation>Dauer, Stunden bis Sekunden</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Size in Bytes</source>
+        <translation>Größe in Bytes</translation>
+    </message>
+    <message>
+        <source>Start date calendar</source>
+        <translation>Kalender des Startdatums</translation>
+    </message>
+    <message>
+        <source>End date calendar</source>
+        <translation>Kalender des Enddatums</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Datenrate: %1</translation>
+    </message>
+    <message>
+        <source>Speed in SI: %1</source>
+        <translation>Datenrate in SI-Einheiten: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1 days %2</source>
+        <translation>Dauer: %1 Tage %2</translation>
+    </message>
+    <message>
+        <source>Start: %1 %2</source>
+        <translation>Von: %1 %2</translation>
+    </message>
+    <message>
+        <source>End: %1 %2</source>
+        <translation>Bis: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>bytes/s</source>
+        <translation>Bytes/s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Speed (bits)</source>
+        <translation>Datenrate (Bits)</translation>
+    </message>
+    <message>
+        <source>Speed (bytes)</source>
+        <translation>Datenrate (Bytes)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Some values are on their limit.
+Results may not be accurate</source>
+        <translation>Einige Werte stehen an ihrer Grenze.
+Die Ergebnisse sind möglicherweise ungenau</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>Size in %1</source>
+        <translation>Taille en %1</translation>
+    </message>
+    <message>
+        <source>Size in bytes</source>
+        <translation>Taille en octets</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes</source>
+        <translation>1 %1 = %2 octets</translation>
+    </message>
+    <message>
+        <source>Speed in %1</source>
+        <translation>Vitesse en %1</translation>
+    </message>
+    <message>
+        <source>Speed in bit/s</source>
+        <translation>Vitesse en bit/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bit/s</source>
+        <translation>1 %1 = %2 bit/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bit/s)</source>
+        <translation>%1 %2 en comptant par puissances de 1000 (%3 bit/s)</translation>
+    </message>
+    <message>
+        <source>Speed in bytes/s</source>
+        <translation>Vitesse en octets/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes/s</source>
+        <translation>1 %1 = %2 octets/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes/s)</source>
+        <translation>%1 %2 en comptant par puissances de 1000 (%3 octets/s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Temps en secondes</translation>
+    </message>
+    <message>
+        <source>Time in minutes</source>
+        <translation>Temps en minutes</translation>
+    </message>
+    <message>
+        <source>1 minute = %1 seconds</source>
+        <translation>1 minute = %1 secondes</translation>
+    </message>
+    <message>
+        <source>Time in hours</source>
+        <translation>Temps en heures</translation>
+    </message>
+    <message>
+        <source>1 hour = %1 seconds</source>
+        <translation>1 heure = %1 secondes</translation>
+    </message>
+    <message>
+        <source>Time in days</source>
+        <translation>Temps en jours</translation>
+    </message>
+    <message>
+        <source>1 day = %1 seconds</source>
+        <translation>1 jour = %1 secondes</translation>
+    </message>
+    <message>
+        <source>Lock the size</source>
+        <translation>Verrouiller la taille</translation>
+    </message>
+    <message>
+        <source>Lock the size: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Verrouiller la taille&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the speed</source>
+        <translation>Verrouiller la vitesse</translation>
+    </message>
+    <message>
+        <source>Lock the speed: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Verrouiller la vitesse&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the time</source>
+        <translation>Verrouiller le temps</translation>
+    </message>
+    <message>
+        <source>Lock the time: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Verrouiller le temps&#xa0;: ses champs sont conservés et les deux autres grandeurs se calculent l’une à partir de l’autre (%1)</translation>
+    </message>
+    <message>
+        <source>Duration, whole days</source>
+        <translation>Durée, jours entiers</translation>
+    </message>
+    <message>
+        <source>Duration, time of day</source>
+        <translation>Durée, heures à secondes</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Date de début</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Size in Bytes</source>
+        <translation>Taille en octets</translation>
+    </message>
+    <message>
+        <source>Start date calendar</source>
+        <translation>Calendrier de la date de début</translation>
+    </message>
+    <message>
+        <source>End date calendar</source>
+        <translation>Calendrier de la date de fin</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Size: %1</source>
+        <translation>Taille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Vitesse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Speed in SI: %1</source>
+        <translation>Vitesse en unités SI&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1 days %2</source>
+        <translation>Durée&#xa0;: %1 jours %2</translation>
+    </message>
+    <message>
+        <source>Start: %1 %2</source>
+        <translation>Début&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>End: %1 %2</source>
+        <translation>Fin&#xa0;: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>bytes/s</source>
+        <translation>octets/s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sec.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Speed (bits)</source>
+        <translation>Vitesse (bits)</translation>
+    </message>
+    <message>
+        <source>Speed (bytes)</source>
+        <translation>Vitesse (octets)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Au&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Some values are on their limit.
+Results may not be accurate</source>
+        <translation>Certaines valeurs sont à leur limite.
+Les résultats peuvent être imprécis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>Size in %1</source>
+        <translation>Storlek i %1</translation>
+    </message>
+    <message>
+        <source>Size in bytes</source>
+        <translation>Storlek i byte</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes</source>
+        <translation>1 %1 = %2 byte</translation>
+    </message>
+    <message>
+        <source>Speed in %1</source>
+        <translation>Hastighet i %1</translation>
+    </message>
+    <message>
+        <source>Speed in bit/s</source>
+        <translation>Hastighet i bit/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bit/s</source>
+        <translation>1 %1 = %2 bit/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bit/s)</source>
+        <translation>%1 %2 räknat i potenser av 1000 (%3 bit/s)</translation>
+    </message>
+    <message>
+        <source>Speed in bytes/s</source>
+        <translation>Hastighet i byte/s</translation>
+    </message>
+    <message>
+        <source>1 %1 = %2 bytes/s</source>
+        <translation>1 %1 = %2 byte/s</translation>
+    </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes/s)</source>
+        <translation>%1 %2 räknat i potenser av 1000 (%3 byte/s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Tid i sekunder</translation>
+    </message>
+    <message>
+        <source>Time in minutes</source>
+        <translation>Tid i minuter</translation>
+    </message>
+    <message>
+        <source>1 minute = %1 seconds</source>
+        <translation>1 minut = %1 sekunder</translation>
+    </message>
+    <message>
+        <source>Time in hours</source>
+        <translation>Tid i timmar</translation>
+    </message>
+    <message>
+        <source>1 hour = %1 seconds</source>
+        <translation>1 timme = %1 sekunder</translation>
+    </message>
+    <message>
+        <source>Time in days</source>
+        <translation>Tid i dygn</translation>
+    </message>
+    <message>
+        <source>1 day = %1 seconds</source>
+        <translation>1 dygn = %1 sekunder</translation>
+    </message>
+    <message>
+        <source>Lock the size</source>
+        <translation>Lås storleken</translation>
+    </message>
+    <message>
+        <source>Lock the size: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Lås storleken: dess fält behålls och de två andra storheterna räknas ut ur varandra (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the speed</source>
+        <translation>Lås hastigheten</translation>
+    </message>
+    <message>
+        <source>Lock the speed: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Lås hastigheten: dess fält behålls och de två andra storheterna räknas ut ur varandra (%1)</translation>
+    </message>
+    <message>
+        <source>Lock the time</source>
+        <translation>Lås tiden</translation>
+    </message>
+    <message>
+        <source>Lock the time: its fields are kept and the other two quantities follow each other (%1)</source>
+        <translation>Lås tiden: dess fält behålls och de två andra storheterna räknas ut ur varandra (%1)</translation>
+    </message>
+    <message>
+        <source>Duration, whole days</source>
+        <translation>Varaktighet, hela dygn</translation>
+    </message>
+    <message>
+        <source>Duration, time of day</source>
+        <translation>Varaktighet, timmar till sekunder</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Startdatum</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Sluttid</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Slutdatum</translation>
+    </message>
+    <message>
+        <source>Size in Bytes</source>
+        <translation>Storlek i byte</translation>
+    </message>
+    <message>
+        <source>Start date calendar</source>
+        <translation>Kalender för startdatum</translation>
+    </message>
+    <message>
+        <source>End date calendar</source>
+        <translation>Kalender för slutdatum</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Size: %1</source>
+        <translation>Storlek: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Hastighet: %1</translation>
+    </message>
+    <message>
+        <source>Speed in SI: %1</source>
+        <translation>Hastighet i SI-enheter: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tid: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1 days %2</source>
+        <translation>Varaktighet: %1 dygn %2</translation>
+    </message>
+    <message>
+        <source>Start: %1 %2</source>
+        <translation>Start: %1 %2</translation>
+    </message>
+    <message>
+        <source>End: %1 %2</source>
+        <translation>Slut: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>bytes/s</source>
+        <translation>byte/s</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuter</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Timmar</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Dygn</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Speed (bits)</source>
+        <translation>Hastighet (bitar)</translation>
+    </message>
+    <message>
+        <source>Speed (bytes)</source>
+        <translation>Hastighet (byte)</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varaktighet</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Längd:</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Slut:</translation>
+    </message>
+    <message>
+        <source>Some values are on their limit.
+Results may not be accurate</source>
+        <translation>Några värden ligger vid sin gräns.
+Resultaten är kanske inte exakta</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+</context>
+</TS>
