@@ -176,10 +176,8 @@ def main():
         fail("a pin is pressed at start")
     for field, name in CALENDARS.items():
         buttons = [n.name for n in fields[field] if n is not None]
-        if name in buttons:
-            print("calendar button %r found" % name)
-        else:
-            print("note: the calendar button of %r is named %r, not %r" % (field, buttons, name))
+        if name not in buttons:
+            fail("the calendar button of %r is named %r, not %r" % (field, buttons, name))
 
     counter = EventCount(set(fields))
     pyatspi.Registry.registerEventListener(
@@ -238,12 +236,12 @@ def main():
         i, d = counter.inserts.get(name, 0), counter.deletes.get(name, 0)
         if i or d or name in changed:
             print("  %-22s insert %3d  delete %3d  %r -> %r" % (name, i, d, before[name], after[name]))
-    if os.environ.get("VELDRUM_ATSPI_STRICT_EVENTS") == "1":
-        for name in fields:
-            i, d = counter.inserts.get(name, 0), counter.deletes.get(name, 0)
-            most = 1 if name in changed else 0
-            if i > most or d > most:
-                fail("%r sent %d inserts and %d deletes for one Enter" % (name, i, d))
+    # A screen reader hears each changed field once: its old text out, its new in.
+    for name in fields:
+        i, d = counter.inserts.get(name, 0), counter.deletes.get(name, 0)
+        most = 1 if name in changed else 0
+        if i > most or d > most:
+            fail("%r sent %d inserts and %d deletes for one Enter" % (name, i, d))
     pyatspi.Registry.deregisterEventListener(
         counter, "object:text-changed:insert", "object:text-changed:delete")
 
