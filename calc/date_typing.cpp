@@ -3,44 +3,25 @@
 #include "date_typing.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
-#include <vector>
 
+#include "cells.h"
 #include "date_text.h"
 #include "utf8.h"
 
 namespace veldrum {
 namespace {
 
-bool IsDigit(std::string_view c) {
-    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
-}
-
 // The characters of a date text in the locale's layout. Text of another shape
 // (only the empty field in practice) is taken as the blank date.
-class Cells {
+class DateCells {
   public:
-    Cells(std::string_view text, const Locale& locale) : layout_(LayoutOf(locale)) {
-        auto points = CodePoints(text);
-        bool shaped = static_cast<int>(points.size()) == layout_.length;
-        for (int i = 0; shaped && i < layout_.length; ++i) {
-            shaped =
-                IsSeparator(i) ? points[i] == locale.date : IsDigit(points[i]) || points[i] == " ";
-        }
-        // The views must not outlive the text they point into.
-        const std::string blank = shaped ? std::string() : BlankDate(locale);
-        if (!shaped) {
-            points = CodePoints(blank);
-        }
-        cells_.assign(points.begin(), points.end());
-    }
+    DateCells(std::string_view text, const Locale& locale)
+        : layout_(LayoutOf(locale)),
+          cells_(text, layout_.length, Shape(layout_, locale), BlankDate(locale)) {}
 
     int Length() const { return layout_.length; }
-    bool IsSeparator(int i) const {
-        return i == layout_.parts[0].length ||
-               i == layout_.parts[1].start + layout_.parts[1].length;
-    }
+    bool IsSeparator(int i) const { return IsSeparator(layout_, i); }
     // The part holding the position (a caret just behind a part belongs to it).
     int PartAt(int caret) const {
         for (int i = 0; i < 2; ++i) {
@@ -52,114 +33,109 @@ class Cells {
     }
     int StartOf(int part) const { return layout_.parts[part].start; }
 
-    void Set(int i, std::string c) { cells_[i] = std::move(c); }
+    void Set(int i, std::string_view c) { cells_.Set(i, c); }
     void Blank(int from, int to) {
         for (int i = std::max(from, 0); i < std::min(to, Length()); ++i) {
             if (!IsSeparator(i)) {
-                // Not `= " "`: g++ 12 at -O3 warns of an overlap there that cannot happen.
-                cells_[i].assign(1, ' ');
+                cells_.Set(i, " ");
             }
         }
     }
-    std::string Text() const {
-        std::string out;
-        for (const auto& c : cells_) {
-            out += c;
-        }
-        return out;
-    }
+    std::string Text() const { return cells_.Text(); }
 
   private:
+    static bool IsSeparator(const DateLayout& layout, int i) {
+        return i == layout.parts[0].length || i == layout.parts[1].start + layout.parts[1].length;
+    }
+    static Cells::Shape Shape(const DateLayout& layout, const Locale& locale) {
+        return [layout, separator = locale.date](int i, std::string_view c) {
+            return IsSeparator(layout, i) ? c == separator : IsDigitCharacter(c) || c == " ";
+        };
+    }
+
     DateLayout layout_;
-    std::vector<std::string> cells_;
+    Cells cells_;
 };
 
-// The selection from left to right, within the text.
-std::pair<int, int> Ordered(int start, int end, int length) {
+// The selection from left to right, within the text; the caret without one.
+std::pair<int, int> Selection(const EditState& state, int length) {
+    int start = state.selectionStart;
+    int end = state.selectionEnd;
+    if (start == end) {
+        start = end = state.caret;
+    }
     return {std::clamp(std::min(start, end), 0, length),
             std::clamp(std::max(start, end), 0, length)};
 }
 
-DateTyping Result(std::string_view before, std::string text, int caret) {
-    DateTyping r;
-    r.changed = text != before;
-    r.text = std::move(text);
-    r.caret = caret;
-    return r;
-}
-
-DateTyping Unchanged(std::string_view text, int caret) {
-    return Result(text, std::string(text), caret);
-}
-
-DateTyping Refused(std::string_view text, int caret) {
-    DateTyping r = Unchanged(text, caret);
-    r.refused = true;
-    return r;
+Typing At(const EditState& state, TypingOutcome outcome, int caret) {
+    Typing typing = Unchanged(state, outcome);
+    typing.caret = caret;
+    return typing;
 }
 
 }  // namespace
 
-DateTyping TypeDate(std::string_view text, int start, int end, std::string_view character,
-                    const Locale& locale, DateTime today) {
+Typing TypeDate(const EditState& state, std::string_view character, const Locale& locale) {
     if (character == "T" || character == "t") {
-        return PressDateKey(text, start, end, DateKey::Today, locale, today);
+        return PressDateKey(state, DateKey::Today, locale);
     }
-    Cells cells(text, locale);
-    std::tie(start, end) = Ordered(start, end, cells.Length());
-    if (IsDigit(character)) {
+    DateCells cells(state.text, locale);
+    const auto [start, end] = Selection(state, cells.Length());
+    if (IsDigitCharacter(character)) {
         cells.Blank(start, end);
         int at = start;
         while (at < cells.Length() && cells.IsSeparator(at)) {
             ++at;
         }
         if (at >= cells.Length()) {
-            return Refused(text, start);
+            return At(state, TypingOutcome::Refused, start);
         }
-        cells.Set(at, std::string(character));
+        cells.Set(at, character);
         int caret = at + 1;
         if (caret < cells.Length() && cells.IsSeparator(caret)) {
             ++caret;
         }
-        return Result(text, cells.Text(), caret);
+        return Typed(state, cells.Text(), caret);
     }
     if (!locale.date.empty() && character == locale.date) {
         const int part = cells.PartAt(start);
         if (part > 0 && start == cells.StartOf(part)) {
-            return Unchanged(text, start);  // the separator was just passed
+            return At(state, TypingOutcome::Moved, start);  // the separator was just passed
         }
         if (part == 2) {
-            return Refused(text, start);
+            return At(state, TypingOutcome::Refused, start);
         }
-        return Unchanged(text, cells.StartOf(part + 1));
+        return At(state, TypingOutcome::Moved, cells.StartOf(part + 1));
     }
-    return Refused(text, start);
+    return At(state, TypingOutcome::Refused, start);
 }
 
-DateTyping PressDateKey(std::string_view text, int start, int end, DateKey key,
-                        const Locale& locale, DateTime today) {
+Typing PressDateKey(const EditState& state, DateKey key, const Locale& locale) {
+    const std::string_view text = state.text;
     if (key == DateKey::Today || key == DateKey::NextDay || key == DateKey::PreviousDay) {
+        const DateTime today = state.today;
         DateTime value = DateOf(today);
         const DateTime read = ParseDate(text, locale, today);
         if (key != DateKey::Today && read != DateTime{}) {
             value = AddMs(read, key == DateKey::NextDay ? kMsPerDay : -kMsPerDay);
         }
         std::string shown = FormatDate(value, locale);
-        const int caret =
-            std::clamp(std::min(start, end), 0, static_cast<int>(CodePoints(shown).size()));
+        const int start = Selection(state, Length(text)).first;
         if (shown.empty()) {
-            return Refused(text, std::min(start, end));
+            return At(state, TypingOutcome::Refused, start);
         }
-        return Result(text, std::move(shown), caret);
+        const int caret = std::clamp(start, 0, Length(shown));
+        return Typed(state, std::move(shown), caret);
     }
     if (text.empty()) {
-        return Unchanged(text, 0);  // nothing to erase; the field stays empty
+        return At(state, TypingOutcome::Moved, 0);  // nothing to erase; the field stays empty
     }
-    Cells cells(text, locale);
-    std::tie(start, end) = Ordered(start, end, cells.Length());
+    DateCells cells(text, locale);
+    const auto [start, end] = Selection(state, cells.Length());
     if (start != end) {
         cells.Blank(start, end);
-        return Result(text, cells.Text(), start);
+        return Typed(state, cells.Text(), start);
     }
     if (key == DateKey::Backspace) {
         int at = start - 1;
@@ -167,24 +143,24 @@ DateTyping PressDateKey(std::string_view text, int start, int end, DateKey key,
             --at;
         }
         if (at < 0) {
-            return Unchanged(text, start);
+            return At(state, TypingOutcome::Moved, start);
         }
         cells.Blank(at, at + 1);
-        return Result(text, cells.Text(), at);
+        return Typed(state, cells.Text(), at);
     }
     int at = start;
     while (at < cells.Length() && cells.IsSeparator(at)) {
         ++at;
     }
     if (at >= cells.Length()) {
-        return Unchanged(text, start);
+        return At(state, TypingOutcome::Moved, start);
     }
     cells.Blank(at, at + 1);
     int caret = at + 1;
     if (caret < cells.Length() && cells.IsSeparator(caret)) {
         ++caret;
     }
-    return Result(text, cells.Text(), caret);
+    return Typed(state, cells.Text(), caret);
 }
 
 }  // namespace veldrum

@@ -2,26 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "datetime.h"
 #include "locale.h"
+#include "typing.h"
 
 namespace veldrum {
 
 // What a date field's keystroke does to its text, laid out as DateLayout says:
-// the separators never move, digits overwrite and erasing leaves a blank. A
-// selection runs from `start` to `end` (equal for a bare caret), in characters
-// (code points). The widget hands a changed text to DateField::Edit, which keeps
-// it as typed; these rules never read the date to check it, except for the
-// keys that move it.
-struct DateTyping {
-    bool refused = false;  // the key is refused with a beep; text and caret as before
-    bool changed = false;  // the text differs from the one the key was typed into
-    std::string text;
-    int caret = 0;
-};
+// the separators never move, digits overwrite and erasing leaves a blank. The
+// field keeps a changed text as typed; these rules never read the date to
+// check it, except for the keys that move it, which start from the state's
+// `today`.
 
 enum class DateKey {
     Backspace,    // blanks the selection, else the digit before the caret
@@ -36,14 +29,12 @@ enum class DateKey {
 // separator; an empty field starts from BlankDate. The date separator moves the
 // caret to the next part unless it was just passed. "T" is DateKey::Today.
 // Anything else is refused.
-DateTyping TypeDate(std::string_view text, int start, int end, std::string_view character,
-                    const Locale& locale, DateTime today);
+Typing TypeDate(const EditState& state, std::string_view character, const Locale& locale);
 
 // NextDay and PreviousDay move the date the text reads by one day and show it
 // whole; a text that reads as no date (empty, incomplete, impossible) gives
 // today's date instead, as there is nothing to move. A move that leaves the
 // dates a field can show is refused. Today shows today's date.
-DateTyping PressDateKey(std::string_view text, int start, int end, DateKey key,
-                        const Locale& locale, DateTime today);
+Typing PressDateKey(const EditState& state, DateKey key, const Locale& locale);
 
 }  // namespace veldrum

@@ -6,10 +6,40 @@
 #include <cmath>
 
 #include "date_text.h"
+#include "date_typing.h"
 #include "number_text.h"
+#include "numeric_typing.h"
+#include "quantity_text.h"
 #include "time_text.h"
+#include "time_typing.h"
+#include "utf8.h"
 
 namespace veldrum {
+namespace {
+
+// Typed text of several characters, one at a time up to the first refused.
+template <class One>
+Typing EachCharacter(const EditState& state, std::string_view typed, One one) {
+    Typing typing = Unchanged(state, TypingOutcome::Moved);
+    bool first = true;
+    for (std::string_view character : CodePoints(typed)) {
+        // The first goes where the selection is; the rest behind it.
+        const EditState at =
+            first ? state
+                  : EditState{typing.text, typing.caret, typing.caret, typing.caret, state.today};
+        first = false;
+        Typing next = one(at, character);
+        if (next.outcome == TypingOutcome::Refused) {
+            return typing.text == state.text ? next : typing;
+        }
+        typing.text = std::move(next.text);
+        typing.caret = next.caret;
+    }
+    typing.outcome = typing.text == state.text ? TypingOutcome::Moved : TypingOutcome::Edited;
+    return typing;
+}
+
+}  // namespace
 
 void Field::SetEnabled(bool enabled) {
     if (enabled_ != enabled) {
@@ -72,15 +102,8 @@ long double NumericField::Value() const {
     return ParseNumber(Text(), FieldLocale());
 }
 
-long double NumericField::Clamp(long double value) const {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return std::clamp(value, 0.0L, maximum_);
-}
-
 std::string NumericField::TextFor(long double value) const {
-    return FormatNumber(Clamp(value), decimals_, Info().thousands, FieldLocale());
+    return FormatNumber(ClampNumber(value, maximum_), decimals_, Info().thousands, FieldLocale());
 }
 
 void NumericField::Write(long double value) {
@@ -106,13 +129,51 @@ void NumericField::SetMaximum(long double maximum) {
 }
 
 void NumericField::Edit(std::string_view text) {
-    Show(ParseNumber(text, FieldLocale()));
-    SetUserChanged(true);
+    Take(ReformatNumeric(text, 0, SettingsOf(*this), FieldLocale()));
 }
 
-void NumericField::Step(int direction) {
-    Show(Value() + direction);
-    SetUserChanged(true);
+Typing NumericField::Type(const EditState& state, std::string_view typed) const {
+    if (CodePoints(typed).size() == 1) {
+        return TypeNumeric(state, typed, SettingsOf(*this), FieldLocale());
+    }
+    return PasteNumeric(state, typed, SettingsOf(*this), FieldLocale());
+}
+
+Typing NumericField::Press(const EditState& state, FieldKey key) const {
+    return PressNumeric(state, key, SettingsOf(*this), FieldLocale());
+}
+
+Typing NumericField::Paste(const EditState& state, std::string_view pasted) const {
+    return PasteQuantity(state, pasted, Info(), SettingsOf(*this), FieldLocale());
+}
+
+Typing NumericField::Step(const EditState& state, int steps) const {
+    return StepNumeric(state, steps, SettingsOf(*this), FieldLocale());
+}
+
+StepDirections NumericField::CanStep() const {
+    return NumericSteps(Text(), SettingsOf(*this), FieldLocale());
+}
+
+Typing NumericField::Adopt(std::string_view text, int caret) const {
+    return ReformatNumeric(text, caret, SettingsOf(*this), FieldLocale());
+}
+
+void NumericField::Take(const Typing& typing) {
+    if (typing.outcome == TypingOutcome::Refused) {
+        return;
+    }
+    if (typing.decimals) {
+        decimals_ = *typing.decimals;
+    }
+    SetText(typing.text);
+    if (typing.outcome == TypingOutcome::Edited) {
+        SetUserChanged(true);
+    }
+}
+
+int NumericField::MapCaret(std::string_view from, int caret) const {
+    return MapNumericCaret(from, caret, Text(), FieldLocale());
 }
 
 // -- time
@@ -138,6 +199,51 @@ void TimeField::Write(DateTime value) {
 void TimeField::Edit(std::string_view text) {
     Change(std::string(text));
     SetUserChanged(true);
+}
+
+Typing TimeField::Type(const EditState& state, std::string_view typed) const {
+    return EachCharacter(state, typed, [this](const EditState& at, std::string_view c) {
+        return TypeTime(at, c, FieldLocale());
+    });
+}
+
+Typing TimeField::Press(const EditState& state, FieldKey key) const {
+    switch (key) {
+        case FieldKey::KeypadPlus:
+            return TypeTime(state, "+", FieldLocale());
+        case FieldKey::KeypadMinus:
+            return TypeTime(state, "-", FieldLocale());
+        default:
+            return Unchanged(state, TypingOutcome::Moved);  // nothing to erase in a time
+    }
+}
+
+Typing TimeField::Paste(const EditState& state, std::string_view pasted) const {
+    return Type(state, pasted);
+}
+
+Typing TimeField::Step(const EditState& state, int steps) const {
+    return StepTime(state, steps, FieldLocale());
+}
+
+Typing TimeField::Adopt(std::string_view, int) const {
+    return Unchanged(EditState{Text(), 0, 0, 0, {}}, TypingOutcome::Refused);
+}
+
+void TimeField::Take(const Typing& typing) {
+    if (typing.outcome == TypingOutcome::Edited) {
+        Edit(typing.text);
+    }
+}
+
+bool TimeField::Finish(bool leaving, DateTime) {
+    if (leaving) {
+        const std::string normal = FormatTime(Read(), FieldLocale());
+        if (normal != Text()) {
+            Edit(normal);
+        }
+    }
+    return true;
 }
 
 // Every change of the text is parsed at once, so only whole seconds are kept.
@@ -182,6 +288,42 @@ bool DateField::Confirm(DateTime today) {
 void DateField::Edit(std::string_view text) {
     SetText(std::string(text));
     SetUserChanged(true);
+}
+
+Typing DateField::Type(const EditState& state, std::string_view typed) const {
+    return EachCharacter(state, typed, [this](const EditState& at, std::string_view c) {
+        return TypeDate(at, c, FieldLocale());
+    });
+}
+
+Typing DateField::Press(const EditState& state, FieldKey key) const {
+    switch (key) {
+        case FieldKey::Backspace:
+            return PressDateKey(state, DateKey::Backspace, FieldLocale());
+        case FieldKey::Delete:
+            return PressDateKey(state, DateKey::Delete, FieldLocale());
+        case FieldKey::KeypadPlus:
+            return PressDateKey(state, DateKey::NextDay, FieldLocale());
+        case FieldKey::KeypadMinus:
+            return PressDateKey(state, DateKey::PreviousDay, FieldLocale());
+        case FieldKey::Cut:
+            break;
+    }
+    return Unchanged(state, TypingOutcome::Moved);  // the separators would stay anyway
+}
+
+Typing DateField::Paste(const EditState& state, std::string_view pasted) const {
+    return Type(state, pasted);
+}
+
+Typing DateField::Adopt(std::string_view, int) const {
+    return Unchanged(EditState{Text(), 0, 0, 0, {}}, TypingOutcome::Refused);
+}
+
+void DateField::Take(const Typing& typing) {
+    if (typing.outcome == TypingOutcome::Edited) {
+        Edit(typing.text);
+    }
 }
 
 }  // namespace veldrum

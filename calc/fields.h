@@ -9,6 +9,7 @@
 #include "datetime.h"
 #include "field_table.h"
 #include "locale.h"
+#include "typing.h"
 
 namespace veldrum {
 
@@ -38,6 +39,27 @@ class Field {
     // quantity, so passing through a field never re-reads its rounded text.
     bool UserChanged() const { return userChanged_; }
     void SetUserChanged(bool changed) { userChanged_ = changed; }
+
+    // What the user's keys do to the text, by the rules of the field's kind;
+    // the widget hands the result to Take. Typed text of several characters
+    // (from an input method) goes in as the kind takes it: a numeric field as
+    // a paste, the others one character at a time.
+    virtual Typing Type(const EditState& state, std::string_view typed) const = 0;
+    virtual Typing Press(const EditState& state, FieldKey key) const = 0;
+    virtual Typing Paste(const EditState& state, std::string_view pasted) const = 0;
+    virtual Typing Step(const EditState& state, int steps) const = 0;
+    virtual StepDirections CanStep() const = 0;
+    // Text that reached the widget by no key of the field's (an input method
+    // writing the whole text): what the field makes of it, if anything.
+    virtual Typing Adopt(std::string_view text, int caret) const = 0;
+    // The result of one of the above becomes the field's text as it is; an
+    // edit marks the field changed by the user.
+    virtual void Take(const Typing& typing) = 0;
+    // Where a caret in the text `from` belongs in the field's text.
+    virtual int MapCaret(std::string_view from, int caret) const = 0;
+    // The user is done with the text: Enter, or leaving the field. False when
+    // the text had to go back to an earlier one (the widget beeps).
+    virtual bool Finish(bool leaving, DateTime today) = 0;
 
     // Called after every change of the text or of the enabled state.
     void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -89,10 +111,19 @@ class NumericField : public Field {
     // A change by the user: the text is re-read, clamped and re-formatted.
     void Edit(std::string_view text);
     // The up/down step of the user, within the limits.
-    void Step(int direction);
+    void Step(int direction) { Take(Step(EditState{Text(), 0, 0, 0, {}}, direction)); }
+
+    Typing Type(const EditState& state, std::string_view typed) const override;
+    Typing Press(const EditState& state, FieldKey key) const override;
+    Typing Paste(const EditState& state, std::string_view pasted) const override;
+    Typing Step(const EditState& state, int steps) const override;
+    StepDirections CanStep() const override;
+    Typing Adopt(std::string_view text, int caret) const override;
+    void Take(const Typing& typing) override;
+    int MapCaret(std::string_view from, int caret) const override;
+    bool Finish(bool, DateTime) override { return true; }
 
   private:
-    long double Clamp(long double value) const;
     void Show(long double value) { SetText(TextFor(value)); }
 
     int decimals_;
@@ -116,6 +147,18 @@ class TimeField : public Field {
     // A change of the text by the user, parsed at once.
     void Edit(std::string_view text);
 
+    Typing Type(const EditState& state, std::string_view typed) const override;
+    Typing Press(const EditState& state, FieldKey key) const override;
+    Typing Paste(const EditState& state, std::string_view pasted) const override;
+    Typing Step(const EditState& state, int steps) const override;
+    StepDirections CanStep() const override { return {true, true}; }
+    Typing Adopt(std::string_view, int) const override;
+    void Take(const Typing& typing) override;
+    int MapCaret(std::string_view, int caret) const override { return caret; }
+    // Leaving shows a text left unparsed (an hour of 24 to 29 typed over
+    // midnight) as the time it reads as.
+    bool Finish(bool leaving, DateTime today) override;
+
   private:
     void Change(std::string text);
 
@@ -138,6 +181,18 @@ class DateField : public Field {
     // that reads as no date would wipe the date, so the last one that did
     // is shown again; false when that happened.
     bool Confirm(DateTime today);
+
+    Typing Type(const EditState& state, std::string_view typed) const override;
+    Typing Press(const EditState& state, FieldKey key) const override;
+    Typing Paste(const EditState& state, std::string_view pasted) const override;
+    Typing Step(const EditState& state, int) const override {
+        return Unchanged(state, TypingOutcome::Refused);
+    }
+    StepDirections CanStep() const override { return {}; }
+    Typing Adopt(std::string_view, int) const override;
+    void Take(const Typing& typing) override;
+    int MapCaret(std::string_view, int caret) const override { return caret; }
+    bool Finish(bool, DateTime today) override { return Confirm(today); }
 
   private:
     std::string lastDate_;  // the last text that read as a date

@@ -86,12 +86,39 @@ size_t FirstDigit(std::string_view text, size_t from, size_t to) {
     return to;
 }
 
-// The same limits as the field's: NaN and negatives to 0, above the maximum to it.
-long double Clamp(long double value, long double maximum) {
-    if (std::isnan(value) || value < 0) {
-        return 0;
-    }
-    return std::min(value, maximum);
+// The rules below work in byte offsets into the UTF-8 text, each at the
+// start of a code point (or the end); the public functions count characters.
+struct ByteState {
+    std::string_view text;
+    size_t caret = 0;
+    size_t selectionStart = 0;
+    size_t selectionEnd = 0;
+};
+
+ByteState InBytes(const EditState& state) {
+    const std::string_view text = state.text;
+    return {text, ByteOffset(text, state.caret), ByteOffset(text, state.selectionStart),
+            ByteOffset(text, state.selectionEnd)};
+}
+
+// A result whose caret is a byte offset, counted in characters.
+Typing InChars(Typing typing) {
+    typing.caret = CharIndex(typing.text, static_cast<size_t>(typing.caret));
+    return typing;
+}
+
+size_t MapCaretBytes(std::string_view from, size_t caret, std::string_view to,
+                     const Locale& locale);
+
+Typing ReformatBytes(std::string_view text, size_t caret, const NumericSettings& settings,
+                     const Locale& locale) {
+    const long double value = ClampNumber(ParseNumber(text, locale), settings.maximum);
+    Typing out{TypingOutcome::Edited,
+               FormatNumber(value, settings.decimals, settings.thousands, locale),
+               0,
+               {}};
+    out.caret = static_cast<int>(MapCaretBytes(text, caret, out.text, locale));
+    return out;
 }
 
 struct Cut {
@@ -102,7 +129,7 @@ struct Cut {
 };
 
 // The text around the selection, with positions kept inside the text.
-Cut Around(const NumericEditState& state) {
+Cut Around(const ByteState& state) {
     const std::string_view text = state.text;
     size_t from = std::min(state.selectionStart, text.size());
     size_t to = std::min(state.selectionEnd, text.size());
@@ -116,16 +143,19 @@ Cut Around(const NumericEditState& state) {
     return {text.substr(0, from), text.substr(to), caret, from != to};
 }
 
-NumericTyping Unchanged(const NumericEditState& state, TypingOutcome outcome) {
-    return {outcome, std::string(state.text), std::min(state.caret, state.text.size()), {}};
+Typing Kept(const ByteState& state, TypingOutcome outcome) {
+    return {outcome,
+            std::string(state.text),
+            static_cast<int>(std::min(state.caret, state.text.size())),
+            {}};
 }
 
-NumericTyping Replace(std::string_view before, std::string_view inserted, std::string_view after,
-                      const NumericSettings& settings, const Locale& locale) {
+Typing Replace(std::string_view before, std::string_view inserted, std::string_view after,
+               const NumericSettings& settings, const Locale& locale) {
     std::string raw;
     raw.reserve(before.size() + inserted.size() + after.size());
     raw.append(before).append(inserted).append(after);
-    return ReformatNumeric(raw, before.size() + inserted.size(), settings, locale);
+    return ReformatBytes(raw, before.size() + inserted.size(), settings, locale);
 }
 
 bool IsSeparator(std::string_view codePoint, const Locale& locale) {
@@ -133,14 +163,8 @@ bool IsSeparator(std::string_view codePoint, const Locale& locale) {
            IsGroupSeparator(codePoint, locale);
 }
 
-}  // namespace
-
-NumericSettings SettingsOf(const NumericField& field) {
-    return {field.Decimals(), field.Info().thousands, field.Maximum(), field.Info().wholeOnly};
-}
-
-size_t MapNumericCaret(std::string_view from, size_t caret, std::string_view to,
-                       const Locale& locale) {
+size_t MapCaretBytes(std::string_view from, size_t caret, std::string_view to,
+                     const Locale& locale) {
     caret = std::min(caret, from.size());
     const Parts f = Split(from, locale);
     const Parts t = Split(to, locale);
@@ -166,19 +190,8 @@ size_t MapNumericCaret(std::string_view from, size_t caret, std::string_view to,
     return AfterDigits(to, 0, t.integerEnd, digits - right);
 }
 
-NumericTyping ReformatNumeric(std::string_view text, size_t caret, const NumericSettings& settings,
-                              const Locale& locale) {
-    const long double value = Clamp(ParseNumber(text, locale), settings.maximum);
-    NumericTyping out{TypingOutcome::Edited,
-                      FormatNumber(value, settings.decimals, settings.thousands, locale),
-                      0,
-                      {}};
-    out.caret = MapNumericCaret(text, caret, out.text, locale);
-    return out;
-}
-
-NumericTyping TypeNumeric(const NumericEditState& state, std::string_view character,
-                          const NumericSettings& settings, const Locale& locale) {
+Typing TypeBytes(const ByteState& state, std::string_view character,
+                 const NumericSettings& settings, const Locale& locale) {
     std::string typed;
     if (character.size() == 1) {
         const char c = character.front();
@@ -197,18 +210,19 @@ NumericTyping TypeNumeric(const NumericEditState& state, std::string_view charac
         typed = character;
     }
     if (typed.empty()) {
-        return Unchanged(state, TypingOutcome::Refused);
+        return Kept(state, TypingOutcome::Refused);
     }
     if (typed == locale.decimal && settings.wholeOnly) {
-        return Unchanged(state, TypingOutcome::Refused);
+        return Kept(state, TypingOutcome::Refused);
     }
     if (typed == locale.decimal && settings.decimals == 0) {
         // Without decimals the separator would vanish at once and the digits
         // after it would multiply the value: the value gets its decimals.
-        NumericTyping decimals = Unchanged(state, TypingOutcome::Moved);
+        Typing decimals = Kept(state, TypingOutcome::Moved);
         decimals.text = ChangeDecimals(std::string(state.text), 0, 3, settings.thousands, locale);
         const size_t at = decimals.text.find(locale.decimal);
-        decimals.caret = at == npos ? decimals.text.size() : at + locale.decimal.size();
+        decimals.caret =
+            static_cast<int>(at == npos ? decimals.text.size() : at + locale.decimal.size());
         decimals.decimals = 3;
         return decimals;
     }
@@ -216,7 +230,7 @@ NumericTyping TypeNumeric(const NumericEditState& state, std::string_view charac
     const Cut cut = Around(state);
     if (typed == "E" &&
         (cut.before.find_first_of("Ee") != npos || cut.after.find_first_of("Ee") != npos)) {
-        return Unchanged(state, TypingOutcome::Refused);
+        return Kept(state, TypingOutcome::Refused);
     }
     if (typed == locale.decimal) {
         size_t first = cut.before.find(typed);
@@ -227,26 +241,29 @@ NumericTyping TypeNumeric(const NumericEditState& state, std::string_view charac
             }
         }
         if (first != npos) {
-            NumericTyping moved = Unchanged(state, TypingOutcome::Moved);
-            moved.caret = first + typed.size();
+            Typing moved = Kept(state, TypingOutcome::Moved);
+            moved.caret = static_cast<int>(first + typed.size());
             return moved;
         }
     }
     return Replace(cut.before, typed, cut.after, settings, locale);
 }
 
-NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
-                           const NumericSettings& settings, const Locale& locale) {
+Typing PressBytes(const ByteState& state, FieldKey key, const NumericSettings& settings,
+                  const Locale& locale) {
     const Cut cut = Around(state);
     if (cut.selected) {
         return Replace(cut.before, {}, cut.after, settings, locale);
     }
+    if (key == FieldKey::Cut) {
+        return Kept(state, TypingOutcome::Moved);
+    }
     const std::string_view text = state.text;
     size_t from = cut.caret;
     size_t to = cut.caret;
-    if (key == NumericKey::Backspace) {
+    if (key == FieldKey::Backspace) {
         if (from == 0) {
-            return Unchanged(state, TypingOutcome::Moved);
+            return Kept(state, TypingOutcome::Moved);
         }
         from = PreviousBoundary(text, to);
         if (from > 0 && IsSeparator(text.substr(from, to - from), locale)) {
@@ -255,7 +272,7 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
         }
     } else {
         if (to == text.size()) {
-            return Unchanged(state, TypingOutcome::Moved);
+            return Kept(state, TypingOutcome::Moved);
         }
         to = NextBoundary(text, from);
         if (to < text.size() && IsSeparator(text.substr(from, to - from), locale)) {
@@ -264,6 +281,19 @@ NumericTyping PressNumeric(const NumericEditState& state, NumericKey key,
         }
     }
     return Replace(text.substr(0, from), {}, text.substr(to), settings, locale);
+}
+
+}  // namespace
+
+NumericSettings SettingsOf(const NumericField& field) {
+    return {field.Decimals(), field.Info().thousands, field.Maximum(), field.Info().wholeOnly};
+}
+
+long double ClampNumber(long double value, long double maximum) {
+    if (std::isnan(value) || value < 0) {
+        return 0;
+    }
+    return std::min(value, maximum);
 }
 
 std::optional<std::string> PastedNumberText(std::string_view pasted, const Locale& locale) {
@@ -285,19 +315,62 @@ std::optional<std::string> PastedNumberText(std::string_view pasted, const Local
     return clean;
 }
 
-NumericTyping PasteNumeric(const NumericEditState& state, std::string_view pasted,
-                           const NumericSettings& settings, const Locale& locale) {
+Typing TypeNumeric(const EditState& state, std::string_view character,
+                   const NumericSettings& settings, const Locale& locale) {
+    return InChars(TypeBytes(InBytes(state), character, settings, locale));
+}
+
+Typing PressNumeric(const EditState& state, FieldKey key, const NumericSettings& settings,
+                    const Locale& locale) {
+    switch (key) {
+        case FieldKey::KeypadPlus:
+            return TypeNumeric(state, "+", settings, locale);
+        case FieldKey::KeypadMinus:
+            return TypeNumeric(state, "-", settings, locale);
+        default:
+            return InChars(PressBytes(InBytes(state), key, settings, locale));
+    }
+}
+
+Typing PasteNumeric(const EditState& state, std::string_view pasted,
+                    const NumericSettings& settings, const Locale& locale) {
     pasted = TrimBlanks(pasted);
     if (pasted.empty()) {
         return Unchanged(state, TypingOutcome::Moved);
     }
-
     const std::optional<std::string> clean = PastedNumberText(pasted, locale);
     if (!clean) {
         return Unchanged(state, TypingOutcome::Refused);
     }
-    const Cut cut = Around(state);
-    return Replace(cut.before, *clean, cut.after, settings, locale);
+    const Cut cut = Around(InBytes(state));
+    return InChars(Replace(cut.before, *clean, cut.after, settings, locale));
+}
+
+Typing StepNumeric(const EditState& state, int steps, const NumericSettings& settings,
+                   const Locale& locale) {
+    const long double value =
+        ClampNumber(ParseNumber(state.text, locale) + steps, settings.maximum);
+    std::string text = FormatNumber(value, settings.decimals, settings.thousands, locale);
+    const int caret = MapNumericCaret(state.text, state.caret, text, locale);
+    Typing typing{TypingOutcome::Edited, std::move(text), caret, {}};
+    return typing;
+}
+
+StepDirections NumericSteps(std::string_view text, const NumericSettings& settings,
+                            const Locale& locale) {
+    const long double value = ParseNumber(text, locale);
+    const std::string top =
+        FormatNumber(settings.maximum, settings.decimals, settings.thousands, locale);
+    return {value < settings.maximum && text != top, value > 0};
+}
+
+Typing ReformatNumeric(std::string_view text, int caret, const NumericSettings& settings,
+                       const Locale& locale) {
+    return InChars(ReformatBytes(text, ByteOffset(text, caret), settings, locale));
+}
+
+int MapNumericCaret(std::string_view from, int caret, std::string_view to, const Locale& locale) {
+    return CharIndex(to, MapCaretBytes(from, ByteOffset(from, caret), to, locale));
 }
 
 }  // namespace veldrum

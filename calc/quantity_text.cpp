@@ -118,16 +118,14 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
     return {QuantityOutcome::Converted, std::min(value, std::numeric_limits<long double>::max())};
 }
 
-NumericTyping PasteQuantity(const NumericEditState& state, std::string_view pasted,
-                            const FieldInfo& field, const NumericSettings& settings,
-                            const Locale& locale) {
+Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
+                     const NumericSettings& settings, const Locale& locale) {
     const QuantityReading reading = ReadQuantity(pasted, field, locale);
     switch (reading.outcome) {
         case QuantityOutcome::NoUnit:
             return PasteNumeric(state, pasted, settings, locale);
         case QuantityOutcome::Refused:
-            return {TypingOutcome::Refused, std::string(state.text),
-                    std::min(state.caret, state.text.size()), std::nullopt};
+            return Unchanged(state, TypingOutcome::Refused);
         case QuantityOutcome::Converted:
             break;
     }
@@ -139,7 +137,7 @@ NumericTyping PasteQuantity(const NumericEditState& state, std::string_view past
         shown.decimals = 3;
     }
     const std::string text = FormatNumber(reading.value, shown.decimals, false, locale);
-    NumericTyping typing = ReformatNumeric(text, text.size(), shown, locale);
+    Typing typing = ReformatNumeric(text, Length(text), shown, locale);
     if (shown.decimals != settings.decimals) {
         typing.decimals = shown.decimals;
     }

@@ -42,9 +42,8 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
 // fraction gives a field without decimals its 3, as typing the separator
 // does); one that does not convert is refused. Text without a unit is
 // PasteNumeric's.
-NumericTyping PasteQuantity(const NumericEditState& state, std::string_view pasted,
-                            const FieldInfo& field, const NumericSettings& settings,
-                            const Locale& locale);
+Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
+                     const NumericSettings& settings, const Locale& locale);
 
 // The factor of the SI unit with the prefix of the field's unit (1,000,000
 // for Mbit/s), 1 for a base unit, 0 for a field that has no such unit.

@@ -41,4 +41,32 @@ std::string_view TrimBlanks(std::string_view text) {
     return {from, static_cast<size_t>(to - from)};
 }
 
+int Length(std::string_view text) {
+    return static_cast<int>(CodePoints(text).size());
+}
+
+size_t ByteOffset(std::string_view text, int index) {
+    size_t offset = 0;
+    for (std::string_view point : CodePoints(text)) {
+        if (index-- <= 0) {
+            break;
+        }
+        offset += point.size();
+    }
+    return offset;
+}
+
+int CharIndex(std::string_view text, size_t offset) {
+    int index = 0;
+    size_t at = 0;
+    for (std::string_view point : CodePoints(text)) {
+        if (at >= offset) {
+            break;
+        }
+        at += point.size();
+        ++index;
+    }
+    return index;
+}
+
 }  // namespace veldrum

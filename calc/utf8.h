@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +19,14 @@ bool IsBlank(std::string_view codePoint);
 
 // The text without the blanks around it.
 std::string_view TrimBlanks(std::string_view text);
+
+// The number of code points in the text.
+int Length(std::string_view text);
+
+// The byte offset of the code point at `index` (the end for one past it or more).
+size_t ByteOffset(std::string_view text, int index);
+
+// The index of the code point a byte offset falls in or begins.
+int CharIndex(std::string_view text, size_t offset);
 
 }  // namespace veldrum

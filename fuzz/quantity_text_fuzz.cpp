@@ -128,12 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The paste shows a value the field can hold, or leaves the text alone.
     const NumericSettings settings{3, field.thousands, field.maximum, field.wholeOnly};
     const std::string before = FormatNumber(1, 3, field.thousands, locale);
-    const NumericTyping typing = Checked("PasteQuantity", [&] {
-        return PasteQuantity({before, 0}, text, field, settings, locale);
+    const Typing typing = Checked("PasteQuantity", [&] {
+        return PasteQuantity({before, 0, 0, 0, {}}, text, field, settings, locale);
     });
     if (reading.outcome == QuantityOutcome::NoUnit) {
-        const NumericTyping plain = Checked("PasteNumeric", [&] {
-            return PasteNumeric({before, 0}, text, settings, locale);
+        const Typing plain = Checked("PasteNumeric", [&] {
+            return PasteNumeric({before, 0, 0, 0, {}}, text, settings, locale);
         });
         Expect(typing.outcome == plain.outcome && typing.text == plain.text,
                "without a unit, " + Quote(text) + " pastes as " + Quote(typing.text) +

@@ -16,7 +16,6 @@
 #include <chrono>
 
 #include "calc/date_text.h"
-#include "field_keys.h"
 
 namespace veldrum::ui {
 
@@ -146,10 +145,19 @@ class CalendarPopup : public QFrame {
 };
 
 DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* parent)
-    : QLineEdit(parent), field_(field), today_(std::move(today)), button_(new QToolButton(this)) {
+    : QLineEdit(parent),
+      field_(field),
+      today_(std::move(today)),
+      button_(new QToolButton(this)),
+      edit_(this, this, field, FieldEdit::EnterOn::Release, FieldEdit::Cursor::AtEnd,
+            {[this] { emit focusEntered(); }, [this] { emit focusLeft(); },
+             [this] { emit enterPressed(); }, [this] { return today_(); },
+             [this] {
+                 if (!field_.Enabled()) {
+                     closeCalendar();
+                 }
+             }}) {
     setDragEnabled(false);
-    setValidator(
-        new FieldTextGuard([this] { return QString::fromStdString(field_.Text()); }, this));
     button_->setArrowType(Qt::DownArrow);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
@@ -163,27 +171,6 @@ DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* p
         }
         openCalendar();
     });
-    // The field may outlive the widget; a late change must not reach it.
-    QPointer<DateEdit> self(this);
-    field_.SetObserver([self] {
-        if (self) {
-            self->Refresh();
-        }
-    });
-    Refresh();
-}
-
-void DateEdit::Refresh() {
-    setEnabled(field_.Enabled());
-    if (!field_.Enabled()) {
-        closeCalendar();
-    }
-    const QString shown = QString::fromStdString(field_.Text());
-    if (text() != shown) {
-        const CaretState caret = CaretState::Of(this);
-        setText(shown);
-        caret.Restore(this);
-    }
 }
 
 void DateEdit::resizeEvent(QResizeEvent* event) {
@@ -217,7 +204,7 @@ void DateEdit::openCalendar() {
     // was edited with the keyboard.
     connect(cal, &QCalendarWidget::activated, this, [this](QDate day) {
         TakeDay(day);
-        enterDown_ = true;
+        edit_.ArmEnter();
     });
 
     popup->adjustSize();
@@ -279,7 +266,7 @@ bool DateEdit::CalendarKey(const QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             TakeDay(day);
-            enterDown_ = true;
+            edit_.ArmEnter();
             return true;
         case Qt::Key_Escape:
             closeCalendar();
@@ -306,104 +293,28 @@ bool DateEdit::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
-void DateEdit::Apply(const DateTyping& result) {
-    if (result.refused) {
-        QApplication::beep();
-        return;
-    }
-    if (result.changed) {
-        field_.Edit(result.text);
-    }
-    setCursorPosition(Utf16Pos(text(), result.caret));
-}
-
-void DateEdit::Type(const QString& typed) {
-    for (const std::string& c : Characters(typed)) {
-        int start = cursorPosition();
-        int end = start;
-        if (hasSelectedText()) {
-            start = selectionStart();
-            end = start + static_cast<int>(selectedText().size());
-        }
-        const DateTyping result =
-            TypeDate(field_.Text(), CharIndex(text(), start), CharIndex(text(), end), c,
-                     field_.FieldLocale(), Today());
-        Apply(result);
-        if (result.refused) {
-            return;
-        }
-    }
-}
-
-void DateEdit::Press(DateKey key) {
-    int start = cursorPosition();
-    int end = start;
-    if (hasSelectedText()) {
-        start = selectionStart();
-        end = start + static_cast<int>(selectedText().size());
-    }
-    Apply(PressDateKey(field_.Text(), CharIndex(text(), start), CharIndex(text(), end), key,
-                       field_.FieldLocale(), Today()));
-}
-
 void DateEdit::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (key == Qt::Key_Down && (mods & Qt::AltModifier)) {
+    if (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
         openCalendar();
         event->accept();
         return;
     }
-    if (IsEnterKey(key)) {
-        enterDown_ = true;  // reported on release
-        event->accept();
-        return;
+    switch (edit_.KeyPress(event)) {
+        case FieldEdit::Key::Taken:
+            return;
+        case FieldEdit::Key::Moves:
+            QLineEdit::keyPressEvent(event);
+            return;
+        case FieldEdit::Key::Unhandled:
+            event->ignore();
+            return;
     }
-    if ((mods & Qt::KeypadModifier) && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
-        Press(key == Qt::Key_Plus ? DateKey::NextDay : DateKey::PreviousDay);
-        event->accept();
-        return;
-    }
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        Press(key == Qt::Key_Backspace ? DateKey::Backspace : DateKey::Delete);
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        Type(QApplication::clipboard()->text());
-        event->accept();
-        return;
-    }
-    if (MovesCaretOnly(event)) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (TypesText(event)) {
-        Type(event->text());
-        event->accept();
-        return;
-    }
-    // Other editing shortcuts (cut, undo...) would bypass the field.
-    if (mods & Qt::ControlModifier) {
-        event->accept();
-        return;
-    }
-    event->ignore();
 }
 
 void DateEdit::keyReleaseEvent(QKeyEvent* event) {
-    if (IsEnterKey(event->key())) {
-        event->accept();
-        // Only the release of a press this field had: not that of the Enter
-        // that ended the calendar's year editor, nor one pressed elsewhere.
-        if (!event->isAutoRepeat() && enterDown_) {
-            enterDown_ = false;
-            Confirm();
-            emit enterPressed();
-        }
-        return;
+    if (!edit_.KeyRelease(event)) {
+        QLineEdit::keyReleaseEvent(event);
     }
-    QLineEdit::keyReleaseEvent(event);
 }
 
 // The calendar's year editor takes the focus while it is used; that is still
@@ -414,33 +325,16 @@ bool DateEdit::FocusInCalendar() const {
 }
 
 void DateEdit::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    if (!StaysInField(reason)) {
-        emit focusEntered();
-    }
-    QLineEdit::focusInEvent(event);
-    if (SelectsOnEntry(reason)) {
-        selectAll();
-    }
+    edit_.FocusIn(event, [this, event] { QLineEdit::focusInEvent(event); });
 }
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
-    const bool leaving = !StaysInField(event->reason()) && !FocusInCalendar();
-    if (leaving) {
-        enterDown_ = false;
+    const bool stays = FocusInCalendar();
+    if (!stays && !StaysInField(event->reason())) {
         closeCalendar();
-        Confirm();
     }
-    QLineEdit::focusOutEvent(event);
-    if (leaving) {
-        emit focusLeft();
-    }
-}
-
-void DateEdit::Confirm() {
-    if (!field_.Confirm(Today())) {
-        QApplication::beep();
-    }
+    edit_.FocusOut(
+        event, [this, event] { QLineEdit::focusOutEvent(event); }, stays);
 }
 
 }  // namespace veldrum::ui

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "calc/date_typing.h"
 #include "calc/fields.h"
+#include "field_edit.h"
 
 class QCalendarWidget;
 class QToolButton;
@@ -20,7 +20,7 @@ class CalendarPopup;
 // plus and minus for the next and previous day, "T" for today, and a drop-down
 // calendar (the button or Alt+Down). The calendar never takes the focus: the
 // keys stay with the edit, which steers the calendar while it is open. The text
-// is the core field's; every change of the user goes through DateField::Edit.
+// is the core field's; every change of the user goes through FieldEdit to it.
 class DateEdit : public QLineEdit {
     Q_OBJECT
 
@@ -53,14 +53,8 @@ class DateEdit : public QLineEdit {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Refresh();
-    void Type(const QString& typed);
-    void Press(veldrum::DateKey key);
-    void Apply(const veldrum::DateTyping& result);
     bool CalendarKey(const QKeyEvent* event);
     void TakeDay(QDate date);
-    // A text that is no date gives way to the last date, with a beep.
-    void Confirm();
     bool FocusInCalendar() const;
     veldrum::DateTime Today() const { return today_(); }
 
@@ -68,7 +62,7 @@ class DateEdit : public QLineEdit {
     std::function<veldrum::DateTime()> today_;
     QToolButton* button_;
     QPointer<CalendarPopup> popup_;
-    bool enterDown_ = false;
+    FieldEdit edit_;
 };
 
 }  // namespace veldrum::ui

@@ -3,19 +3,16 @@
 #pragma once
 
 #include <QAbstractSpinBox>
-#include <memory>
-#include <string>
 
 #include "calc/fields.h"
-#include "calc/numeric_typing.h"
+#include "field_edit.h"
 
 namespace veldrum::ui {
 
 // A spin box showing one core NumericField. The field holds the value as its
-// text; this widget turns keys, steps and pastes into the field's Edit and
-// Step (which set the changed-by-the-user mark) and shows whatever the field
-// then holds. QAbstractSpinBox's own value machinery stays unused, so its
-// validation never rewrites the text.
+// text; keys, steps and pastes go through FieldEdit to the field's rules, and
+// the widget shows whatever the field then holds. QAbstractSpinBox's own
+// value machinery stays unused, so its validation never rewrites the text.
 //
 // Focus changes caused by a popup or by another window becoming active (a
 // message box, another program) are not entering or leaving the field: they
@@ -28,13 +25,12 @@ class NumericEdit : public QAbstractSpinBox {
     Q_PROPERTY(double maximum READ maximum)
 
   public:
-    double value() const { return static_cast<double>(field_.Value()); }
-    double minimum() const { return 0; }
-    double maximum() const { return static_cast<double>(field_.Maximum()); }
-
     explicit NumericEdit(NumericField& field, QWidget* parent = nullptr);
 
     NumericField& field() const { return field_; }
+    double value() const { return static_cast<double>(field_.Value()); }
+    double minimum() const { return 0; }
+    double maximum() const { return static_cast<double>(field_.Maximum()); }
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
@@ -54,21 +50,8 @@ class NumericEdit : public QAbstractSpinBox {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    NumericEditState State(const std::string& text) const;
-    void Apply(const NumericTyping& typing);
-    void Show(size_t caret);
-    void Refresh();
-    void TextChangedElsewhere(const QString& text);
-    bool PastedQuantity(const QString& text);
-    void Paste();
-    void Cut();
-
     NumericField& field_;
-    // The field may outlive this widget or go first (a window's members die
-    // before its child widgets), so the observer checks this token and the
-    // destructor never touches the field.
-    std::shared_ptr<NumericEdit*> self_;
-    bool showing_ = false;
+    FieldEdit edit_;
 };
 
 }  // namespace veldrum::ui

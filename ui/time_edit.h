@@ -5,13 +5,13 @@
 #include <QAbstractSpinBox>
 
 #include "calc/fields.h"
-#include "calc/time_typing.h"
+#include "field_edit.h"
 
 namespace veldrum::ui {
 
 // A time field on screen: "HH:mm:ss" typed over in place, the unit under the
 // caret stepped by Up/Down, the wheel and the spin buttons. The text is the
-// core field's; every change of the user goes through TimeField::Edit.
+// core field's; every change of the user goes through FieldEdit to it.
 class TimeEdit : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -37,12 +37,8 @@ class TimeEdit : public QAbstractSpinBox {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    void Refresh();
-    void Type(const QString& typed);
-    void Apply(const veldrum::TimeTyping& result, bool moveCaret);
-
     veldrum::TimeField& field_;
-    bool enterDown_ = false;
+    FieldEdit edit_;
 };
 
 }  // namespace veldrum::ui

@@ -24,6 +24,11 @@ const NamedLocale kAstral{"astral", {",", ".", ":", "\xF0\x9D\x84\x90", DateOrde
 // Not midnight, and not in January, so that "today's month" shows.
 const DateTime kToday = At(2024, 3, 5, 14, 25, 36, 789);
 
+// The text with a selection from `start` to `end`, a bare caret when equal.
+EditState State(std::string_view text, int start, int end) {
+    return {text, start, start, end, kToday};
+}
+
 // A date written with "/" in the locale's separator.
 std::string Local(std::string_view plain, const Locale& locale) {
     std::string out;
@@ -87,12 +92,12 @@ TEST_P(TypeDateTest, KeepsTheSeparatorsFixed) {
     const TypeRow& row = GetParam();
     const Locale& locale = row.locale.locale;
     const std::string typed = std::string_view(row.typed) == "sep" ? locale.date : row.typed;
-    const DateTyping r =
-        TypeDate(Local(row.before, locale), row.start, row.end, typed, locale, kToday);
+    const std::string before = Local(row.before, locale);
+    const Typing r = TypeDate(State(before, row.start, row.end), typed, locale);
     EXPECT_EQ(r.text, Local(row.after, locale));
     EXPECT_EQ(r.caret, row.caretAfter);
-    EXPECT_EQ(r.refused, row.refused);
-    EXPECT_EQ(r.changed, Local(row.after, locale) != Local(row.before, locale));
+    EXPECT_EQ(r.outcome == TypingOutcome::Refused, row.refused);
+    EXPECT_EQ(r.outcome == TypingOutcome::Edited, Local(row.after, locale) != before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TypeDateTest, ::testing::ValuesIn(kTypeRows),
@@ -163,11 +168,11 @@ class PressDateKeyTest : public ::testing::TestWithParam<KeyRow> {};
 TEST_P(PressDateKeyTest, ErasesOrMovesTheDate) {
     const KeyRow& row = GetParam();
     const Locale& locale = row.locale.locale;
-    const DateTyping r =
-        PressDateKey(Local(row.before, locale), row.start, row.end, row.key, locale, kToday);
+    const std::string before = Local(row.before, locale);
+    const Typing r = PressDateKey(State(before, row.start, row.end), row.key, locale);
     EXPECT_EQ(r.text, Local(row.after, locale));
     EXPECT_EQ(r.caret, row.caretAfter);
-    EXPECT_EQ(r.refused, row.refused);
+    EXPECT_EQ(r.outcome == TypingOutcome::Refused, row.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PressDateKeyTest, ::testing::ValuesIn(kKeyRows),
@@ -175,11 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, PressDateKeyTest, ::testing::ValuesIn(kKeyRows),
 
 // Characters typed one after another into an empty field.
 std::string TypeAll(std::string_view keys, const Locale& locale) {
-    DateTyping r;
+    Typing r;
     for (char c : keys) {
         const std::string key = c == '/' ? locale.date : std::string(1, c);
-        r = TypeDate(r.text, r.caret, r.caret, key, locale, kToday);
-        EXPECT_FALSE(r.refused) << "at " << c;
+        r = TypeDate(State(r.text, r.caret, r.caret), key, locale);
+        EXPECT_NE(r.outcome, TypingOutcome::Refused) << "at " << c;
     }
     return r.text;
 }

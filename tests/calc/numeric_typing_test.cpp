@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "calc/numeric_typing.h"
+#include "calc/utf8.h"
 #include "test_support.h"
 
 namespace veldrum::test {
@@ -16,11 +17,12 @@ using ::testing::ValuesIn;
 
 // Texts carry the caret as "|" and a selection as "[...]" (caret at its end
 // unless a "|" says otherwise), so a row reads like the field on screen.
+// Positions count characters.
 struct Marked {
     std::string text;
-    size_t caret = 0;
-    size_t selectionStart = 0;
-    size_t selectionEnd = 0;
+    int caret = 0;
+    int selectionStart = 0;
+    int selectionEnd = 0;
 };
 
 Marked Unmark(std::string_view marked) {
@@ -28,12 +30,12 @@ Marked Unmark(std::string_view marked) {
     bool caretGiven = false;
     for (char c : marked) {
         if (c == '|') {
-            m.caret = m.text.size();
+            m.caret = Length(m.text);
             caretGiven = true;
         } else if (c == '[') {
-            m.selectionStart = m.text.size();
+            m.selectionStart = Length(m.text);
         } else if (c == ']') {
-            m.selectionEnd = m.text.size();
+            m.selectionEnd = Length(m.text);
             if (!caretGiven) {
                 m.caret = m.selectionEnd;
             }
@@ -47,24 +49,24 @@ Marked Unmark(std::string_view marked) {
     return m;
 }
 
-std::string Mark(const NumericTyping& t) {
+std::string Mark(const Typing& t) {
     std::string out = t.text;
-    out.insert(std::min(t.caret, out.size()), "|");
+    out.insert(ByteOffset(out, t.caret), "|");
     return out;
 }
 
 enum class Act { Type, Backspace, Delete, Paste };
 
-NumericTyping Apply(const Marked& m, Act act, std::string_view arg, const NumericSettings& settings,
-                    const Locale& locale) {
-    const NumericEditState state{m.text, m.caret, m.selectionStart, m.selectionEnd};
+Typing Apply(const Marked& m, Act act, std::string_view arg, const NumericSettings& settings,
+             const Locale& locale) {
+    const EditState state{m.text, m.caret, m.selectionStart, m.selectionEnd, {}};
     switch (act) {
         case Act::Type:
             return TypeNumeric(state, arg, settings, locale);
         case Act::Backspace:
-            return PressNumeric(state, NumericKey::Backspace, settings, locale);
+            return PressNumeric(state, FieldKey::Backspace, settings, locale);
         case Act::Delete:
-            return PressNumeric(state, NumericKey::Delete, settings, locale);
+            return PressNumeric(state, FieldKey::Delete, settings, locale);
         case Act::Paste:
             return PasteNumeric(state, arg, settings, locale);
     }
@@ -206,7 +208,7 @@ TEST_P(NumericTypingTest, Keystroke) {
     // Typed "." stays "."; pasted text is the field's own text form.
     const std::string arg = row.act == Act::Paste ? Localize(row.arg, locale) : row.arg;
     const Marked before = Unmark(Localize(row.before, locale));
-    const NumericTyping got = Apply(before, row.act, arg, row.settings, locale);
+    const Typing got = Apply(before, row.act, arg, row.settings, locale);
     EXPECT_EQ(Mark(got), Localize(row.after, locale));
     EXPECT_EQ(got.outcome, row.outcome);
 }
@@ -271,7 +273,7 @@ class NumericTypingLocaleTest : public ::testing::TestWithParam<LocaleRow> {};
 
 TEST_P(NumericTypingLocaleTest, Keystroke) {
     const LocaleRow& row = GetParam();
-    const NumericTyping got =
+    const Typing got =
         Apply(Unmark(row.before), row.act, row.arg, row.settings, row.locale->locale);
     EXPECT_EQ(Mark(got), row.after);
     EXPECT_EQ(got.outcome, row.outcome);
@@ -305,7 +307,7 @@ class MapNumericCaretTest : public ::testing::TestWithParam<MapRow> {};
 TEST_P(MapNumericCaretTest, KeepsPlaceAmongDigits) {
     const MapRow& row = GetParam();
     const Marked from = Unmark(row.from);
-    NumericTyping mapped{Edited, row.to, MapNumericCaret(from.text, from.caret, row.to, {}), {}};
+    const Typing mapped{Edited, row.to, MapNumericCaret(from.text, from.caret, row.to, {}), {}};
     EXPECT_EQ(Mark(mapped), row.expected);
 }
 
@@ -315,16 +317,16 @@ INSTANTIATE_TEST_SUITE_P(Shown, MapNumericCaretTest, ValuesIn(kMapRows),
 // The widget shows the separator's text with the field's decimals changed, so
 // the field must be told; every other keystroke keeps them.
 TEST(NumericTypingDecimals, OnlyTheSeparatorWithoutDecimalsChangesThem) {
-    const NumericEditState whole{"72", 2, 2, 2};
+    const EditState whole{"72", 2, 2, 2, {}};
     EXPECT_EQ(TypeNumeric(whole, ".", kWhole, {}).decimals, 3);
     EXPECT_EQ(TypeNumeric(whole, "5", kWhole, {}).decimals, std::nullopt);
-    const NumericEditState three{"72.000", 2, 2, 2};
+    const EditState three{"72.000", 2, 2, 2, {}};
     EXPECT_EQ(TypeNumeric(three, ".", kThree, {}).decimals, std::nullopt);
 }
 
 TEST(NumericTypingBounds, PositionsOutsideTheTextAreKeptInside) {
-    const NumericEditState state{"12", 99, 7, 3};
-    const NumericTyping got = TypeNumeric(state, "5", kWhole, {});
+    const EditState state{"12", 99, 7, 3, {}};
+    const Typing got = TypeNumeric(state, "5", kWhole, {});
     EXPECT_EQ(Mark(got), "125|");
 }
 

@@ -10,6 +10,7 @@
 #include "calc/field_table.h"
 #include "calc/numeric_typing.h"
 #include "calc/quantity_text.h"
+#include "calc/utf8.h"
 #include "test_support.h"
 
 namespace veldrum::test {
@@ -276,13 +277,14 @@ TEST_P(PasteQuantityTest, ShowsTheValueAsTheFieldDoes) {
     const NumericSettings settings{row.decimals, info.thousands, info.maximum, info.wholeOnly};
     const std::string before = Localize(row.before, locale.locale);
     const std::string pasted = Localize(row.pasted, locale.locale);
-    const NumericTyping typing = PasteQuantity({before, 1}, pasted, info, settings, locale.locale);
+    const Typing typing =
+        PasteQuantity({before, 1, 1, 1, {}}, pasted, info, settings, locale.locale);
     EXPECT_EQ(typing.outcome, row.outcome) << pasted;
     EXPECT_EQ(typing.text, Localize(row.shown, locale.locale)) << pasted;
     EXPECT_EQ(typing.decimals.value_or(row.decimals), row.shownDecimals) << pasted;
     if (row.outcome == TypingOutcome::Edited &&
         ReadQuantity(pasted, info, locale.locale).outcome == QuantityOutcome::Converted) {
-        EXPECT_EQ(typing.caret, typing.text.size()) << pasted;
+        EXPECT_EQ(typing.caret, Length(typing.text)) << pasted;
     }
 }
 
@@ -298,9 +300,9 @@ TEST(PasteQuantityTest, WithoutAUnitIsThePlainPaste) {
     const FieldInfo& info = Info(kMiB);
     const NumericSettings settings{3, true, info.maximum, false};
     for (const char* pasted : {"1,234.5", " 7 ", "12 %", ""}) {
-        const NumericEditState state{"12.000", 2, 0, 2};
-        const NumericTyping plain = PasteNumeric(state, pasted, settings, Locale{});
-        const NumericTyping typing = PasteQuantity(state, pasted, info, settings, Locale{});
+        const EditState state{"12.000", 2, 0, 2, {}};
+        const Typing plain = PasteNumeric(state, pasted, settings, Locale{});
+        const Typing typing = PasteQuantity(state, pasted, info, settings, Locale{});
         EXPECT_EQ(typing.outcome, plain.outcome) << pasted;
         EXPECT_EQ(typing.text, plain.text) << pasted;
         EXPECT_EQ(typing.caret, plain.caret) << pasted;

@@ -73,17 +73,23 @@ const TypeRow kTypeRows[] = {
     {"ratio_colon_is_foreign", kRatio, "10:20:30", 1, ":", "10:20:30", 1, true},
 };
 
+// The text with a bare caret.
+EditState Caret(std::string_view text, int caret) {
+    return {text, caret, caret, caret, {}};
+}
+
 class TypeTimeTest : public ::testing::TestWithParam<TypeRow> {};
 
 TEST_P(TypeTimeTest, OverwritesFixedPositions) {
     const TypeRow& row = GetParam();
     const Locale& locale = row.locale.locale;
     const std::string typed = std::string_view(row.typed) == "sep" ? locale.time : row.typed;
-    const TimeTyping r = TypeTime(Local(row.before, locale), row.caret, typed, locale);
+    const std::string before = Local(row.before, locale);
+    const Typing r = TypeTime(Caret(before, row.caret), typed, locale);
     EXPECT_EQ(r.text, Local(row.after, locale));
     EXPECT_EQ(r.caret, row.caretAfter);
-    EXPECT_EQ(r.refused, row.refused);
-    EXPECT_EQ(r.changed, Local(row.after, locale) != Local(row.before, locale));
+    EXPECT_EQ(r.outcome == TypingOutcome::Refused, row.refused);
+    EXPECT_EQ(r.outcome == TypingOutcome::Edited, Local(row.after, locale) != before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TypeTimeTest, ::testing::ValuesIn(kTypeRows),
@@ -122,21 +128,22 @@ class StepTimeTest : public ::testing::TestWithParam<StepRow> {};
 TEST_P(StepTimeTest, StepsTheUnitUnderTheCaret) {
     const StepRow& row = GetParam();
     const Locale& locale = row.locale.locale;
-    const TimeTyping r = StepTime(Local(row.before, locale), row.caret, row.direction, locale);
+    const std::string before = Local(row.before, locale);
+    const Typing r = StepTime(Caret(before, row.caret), row.direction, locale);
     EXPECT_EQ(r.text, Local(row.after, locale));
     EXPECT_EQ(r.caret, row.caret);
-    EXPECT_FALSE(r.refused);
+    EXPECT_NE(r.outcome, TypingOutcome::Refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StepTimeTest, ::testing::ValuesIn(kStepRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keys typed one after another, as a person types a whole time.
-TimeTyping TypeAll(std::string text, int caret, std::string_view keys, const Locale& locale) {
-    TimeTyping r{false, false, std::move(text), caret};
+Typing TypeAll(std::string text, int caret, std::string_view keys, const Locale& locale) {
+    Typing r{TypingOutcome::Moved, std::move(text), caret, {}};
     for (char c : keys) {
         const std::string key = c == ':' ? locale.time : std::string(1, c);
-        r = TypeTime(r.text, r.caret, key, locale);
+        r = TypeTime(Caret(r.text, r.caret), key, locale);
     }
     return r;
 }
@@ -144,7 +151,7 @@ TimeTyping TypeAll(std::string text, int caret, std::string_view keys, const Loc
 TEST(TypeTimeSequence, DigitsAloneFillTheTime) {
     for (const NamedLocale& l : {kPlain, kSame, kRatio}) {
         SCOPED_TRACE(l.name);
-        const TimeTyping r = TypeAll(Local("00:00:00", l.locale), 0, "123045", l.locale);
+        const Typing r = TypeAll(Local("00:00:00", l.locale), 0, "123045", l.locale);
         EXPECT_EQ(r.text, Local("12:30:45", l.locale));
         EXPECT_EQ(r.caret, 8);
     }
@@ -153,7 +160,7 @@ TEST(TypeTimeSequence, DigitsAloneFillTheTime) {
 TEST(TypeTimeSequence, TypedSeparatorsAreSteppedOver) {
     for (const NamedLocale& l : {kPlain, kSame, kRatio}) {
         SCOPED_TRACE(l.name);
-        const TimeTyping r = TypeAll(Local("00:00:00", l.locale), 0, "12:30:45", l.locale);
+        const Typing r = TypeAll(Local("00:00:00", l.locale), 0, "12:30:45", l.locale);
         EXPECT_EQ(r.text, Local("12:30:45", l.locale));
     }
 }
@@ -162,10 +169,7 @@ TEST(TypeTimeSequence, TypedSeparatorsAreSteppedOver) {
 class TimeFieldTyping : public ::testing::Test {
   protected:
     void Type(int caret, std::string_view key) {
-        const TimeTyping r = TypeTime(field.Text(), caret, key, locale);
-        if (r.changed) {
-            field.Edit(r.text);
-        }
+        field.Take(TypeTime(Caret(field.Text(), caret), key, locale));
     }
 
     Locale locale;

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datetime.h"
+
+namespace veldrum {
+
+// What a keystroke, a paste or a step does to a field's text, for every kind
+// of field. Positions count characters (code points), whatever their UTF-8
+// length, from 0 to the text's length.
+
+struct EditState {
+    std::string_view text;
+    int caret = 0;
+    // The selection is [selectionStart, selectionEnd); empty when both are equal.
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    DateTime today;  // where a date field's "today" keys start from
+};
+
+enum class TypingOutcome {
+    Refused,  // nothing changes; the widget beeps
+    Moved,    // not an edit: only the caret may move (and the decimals shown)
+    Edited,   // the user changed the field
+};
+
+struct Typing {
+    TypingOutcome outcome = TypingOutcome::Refused;
+    std::string text;
+    int caret = 0;
+    // The decimals a numeric field shows the text with, when they are to change.
+    std::optional<int> decimals;
+};
+
+// The keys that edit without typing a character.
+enum class FieldKey {
+    Backspace,
+    Delete,
+    Cut,          // the selection, which the widget has copied
+    KeypadPlus,   // a date's next day; elsewhere the "+" it types
+    KeypadMinus,  // a date's previous day; elsewhere the "-" it types
+};
+
+struct StepDirections {
+    bool up = false;
+    bool down = false;
+};
+
+// The text as it was, with the caret kept inside it.
+Typing Unchanged(const EditState& state, TypingOutcome outcome);
+
+// A new text: an edit when it differs from the state's, else only a move.
+Typing Typed(const EditState& state, std::string text, int caret);
+
+}  // namespace veldrum

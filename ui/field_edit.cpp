@@ -1,0 +1,376 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "field_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <algorithm>
+
+namespace veldrum::ui {
+namespace {
+
+// QLineEdit counts UTF-16 units, the core's rules count code points.
+int CharIndex(const QString& text, int pos) {
+    int index = 0;
+    for (int i = 0; i < pos && i < text.size(); ++i) {
+        if (!text.at(i).isLowSurrogate()) {
+            ++index;
+        }
+    }
+    return index;
+}
+
+int Utf16Pos(const QString& text, int index) {
+    int pos = 0;
+    for (; pos < text.size() && index > 0; ++pos) {
+        if (!text.at(pos).isHighSurrogate()) {
+            --index;
+        }
+    }
+    return pos;
+}
+
+// Entering with the keyboard (or from code) selects the whole text; a click
+// places the caret instead.
+bool SelectsOnEntry(Qt::FocusReason reason) {
+    return reason != Qt::MouseFocusReason && !StaysInField(reason);
+}
+
+bool MatchesAny(const QKeyEvent* e, std::initializer_list<QKeySequence::StandardKey> keys) {
+    return std::ranges::any_of(keys, [e](auto key) { return e->matches(key); });
+}
+
+// Keys that only move the caret, select or copy: the line edit handles them.
+bool MovesCaretOnly(const QKeyEvent* e) {
+    using K = QKeySequence;
+    return MatchesAny(e, {K::Copy,
+                          K::SelectAll,
+                          K::Deselect,
+                          K::MoveToNextChar,
+                          K::MoveToPreviousChar,
+                          K::MoveToNextWord,
+                          K::MoveToPreviousWord,
+                          K::MoveToStartOfLine,
+                          K::MoveToEndOfLine,
+                          K::MoveToStartOfBlock,
+                          K::MoveToEndOfBlock,
+                          K::MoveToStartOfDocument,
+                          K::MoveToEndOfDocument,
+                          K::SelectNextChar,
+                          K::SelectPreviousChar,
+                          K::SelectNextWord,
+                          K::SelectPreviousWord,
+                          K::SelectStartOfLine,
+                          K::SelectEndOfLine,
+                          K::SelectStartOfBlock,
+                          K::SelectEndOfBlock,
+                          K::SelectStartOfDocument,
+                          K::SelectEndOfDocument});
+}
+
+bool IsCommand(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
+}
+
+// The line edit's own editing keys, which would bypass the field's rules.
+bool EditsBehindTheField(const QKeyEvent* e) {
+    using K = QKeySequence;
+    return MatchesAny(e, {K::Undo, K::Redo, K::DeleteStartOfWord, K::DeleteEndOfWord,
+                          K::DeleteEndOfLine, K::DeleteCompleteLine}) ||
+           (e->key() == Qt::Key_U && IsCommand(e->modifiers()));
+}
+
+}  // namespace
+
+bool IsEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool TypesText(const QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.isEmpty() || IsCommand(event->modifiers())) {
+        return false;
+    }
+    return std::ranges::all_of(typed, [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+bool StaysInField(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn enterOn, Cursor cursor,
+                     Hooks hooks)
+    : widget_(widget),
+      line_(line),
+      field_(field),
+      enterOn_(enterOn),
+      cursor_(cursor),
+      hooks_(std::move(hooks)),
+      self_(std::make_shared<FieldEdit*>(this)) {
+    textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
+                                    [this](const QString& text) { TextChangedElsewhere(text); });
+    field_.SetObserver([weak = std::weak_ptr<FieldEdit*>(self_)] {
+        if (const auto self = weak.lock()) {
+            (*self)->Refresh();
+        }
+    });
+    Refresh();
+}
+
+FieldEdit::~FieldEdit() {
+    QObject::disconnect(textChanged_);
+}
+
+EditState FieldEdit::State() const {
+    const QString shown = line_->text();
+    EditState state{field_.Text(), CharIndex(shown, line_->cursorPosition()), 0, 0, {}};
+    if (line_->hasSelectedText()) {
+        const int start = line_->selectionStart();
+        state.selectionStart = CharIndex(shown, start);
+        state.selectionEnd = CharIndex(shown, start + line_->selectionLength());
+    } else {
+        state.selectionStart = state.selectionEnd = state.caret;
+    }
+    if (hooks_.today) {
+        state.today = hooks_.today();
+    }
+    return state;
+}
+
+void FieldEdit::Show(const QString& text) {
+    if (line_->text() != text) {
+        showing_ = true;
+        line_->setText(text);
+        showing_ = false;
+    }
+}
+
+void FieldEdit::Apply(const Typing& typing) {
+    if (typing.outcome == TypingOutcome::Refused) {
+        QApplication::beep();
+        return;
+    }
+    if (typing.outcome == TypingOutcome::Moved && !typing.decimals &&
+        typing.caret == State().caret) {
+        return;  // nothing moves; a selection stays
+    }
+    field_.Take(typing);
+    // The line edit may still hold text it took in on its own.
+    Show(QString::fromStdString(field_.Text()));
+    line_->setCursorPosition(Utf16Pos(line_->text(), typing.caret));
+}
+
+void FieldEdit::Refresh() {
+    widget_->setEnabled(field_.Enabled());
+    const QString shown = line_->text();
+    const QString next = QString::fromStdString(field_.Text());
+    if (shown != next) {
+        const int cursor = line_->cursorPosition();
+        const bool all = !shown.isEmpty() && line_->selectedText().size() == shown.size();
+        int anchor = cursor;
+        if (line_->hasSelectedText()) {
+            const int start = line_->selectionStart();
+            anchor = cursor == start ? start + line_->selectionLength() : start;
+        }
+        const std::string from = shown.toStdString();
+        Show(next);
+        const int length = static_cast<int>(next.size());
+        if (all && length > 0) {
+            // The cursor stays at the front if it was there, so stepping acts
+            // on the first unit and typing begins at the front.
+            line_->setSelection(cursor == 0 ? length : 0, cursor == 0 ? -length : length);
+        } else {
+            const int c = Utf16Pos(next, field_.MapCaret(from, CharIndex(shown, cursor)));
+            const int a = Utf16Pos(next, field_.MapCaret(from, CharIndex(shown, anchor)));
+            if (a != c) {
+                line_->setSelection(a, c - a);
+            } else {
+                line_->setCursorPosition(c);
+            }
+        }
+        widget_->update();  // a spin box's arrows follow the value
+    }
+    if (hooks_.refreshed) {
+        hooks_.refreshed();
+    }
+}
+
+// Edits the line edit makes by itself (its context menu, the middle button, a
+// drop, an input method): a clipboard text put in is a paste of it, anything
+// else is the field's to adopt or turn away, so the field stays the one
+// source of the text.
+void FieldEdit::TextChangedElsewhere(const QString& text) {
+    const QString was = QString::fromStdString(field_.Text());
+    if (showing_ || text == was) {
+        return;
+    }
+    qsizetype front = 0;
+    while (front < text.size() && front < was.size() && text[front] == was[front]) {
+        ++front;
+    }
+    qsizetype back = 0;
+    while (back < text.size() - front && back < was.size() - front &&
+           text[text.size() - 1 - back] == was[was.size() - 1 - back]) {
+        ++back;
+    }
+    const QString inserted = text.mid(front, text.size() - front - back);
+    const QClipboard* clipboard = QApplication::clipboard();
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        if (!inserted.isEmpty() && inserted == clipboard->text(mode)) {
+            const std::string before = was.toStdString();
+            const int from = CharIndex(was, static_cast<int>(front));
+            const int to = CharIndex(was, static_cast<int>(was.size() - back));
+            EditState state{before, from, from, to, {}};
+            if (hooks_.today) {
+                state.today = hooks_.today();
+            }
+            const Typing typing = field_.Paste(state, inserted.toStdString());
+            if (typing.outcome == TypingOutcome::Refused) {
+                Show(was);
+            }
+            Apply(typing);
+            return;
+        }
+    }
+    const Typing typing =
+        field_.Adopt(text.toStdString(), CharIndex(text, line_->cursorPosition()));
+    if (typing.outcome == TypingOutcome::Refused) {
+        Show(was);
+        return;
+    }
+    Apply(typing);
+}
+
+void FieldEdit::Paste(const QString& text) {
+    Apply(field_.Paste(State(), text.toStdString()));
+}
+
+void FieldEdit::Step(int steps) {
+    const Typing typing = field_.Step(State(), steps);
+    if (typing.outcome == TypingOutcome::Refused) {
+        QApplication::beep();
+        return;
+    }
+    // The field's observer shows it, keeping the selection.
+    field_.Take(typing);
+}
+
+bool FieldEdit::CanStepUp() const {
+    return field_.Enabled() && field_.CanStep().up;
+}
+
+bool FieldEdit::CanStepDown() const {
+    return field_.Enabled() && field_.CanStep().down;
+}
+
+FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
+    const int key = event->key();
+    if (IsEnterKey(key)) {
+        event->accept();
+        if (enterOn_ == EnterOn::Release) {
+            enterDown_ = true;
+        } else if (!(event->modifiers() &
+                     (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (!field_.Finish(false, State().today)) {
+                QApplication::beep();
+            }
+            hooks_.enter();
+        }
+        return Key::Taken;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        Paste(QApplication::clipboard()->text());
+        return Key::Taken;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        event->accept();
+        const Typing typing = field_.Press(State(), FieldKey::Cut);
+        if (typing.outcome == TypingOutcome::Edited) {
+            line_->copy();
+        }
+        Apply(typing);
+        return Key::Taken;
+    }
+    if (EditsBehindTheField(event)) {
+        event->accept();
+        return Key::Taken;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        event->accept();
+        Apply(field_.Press(State(),
+                           key == Qt::Key_Backspace ? FieldKey::Backspace : FieldKey::Delete));
+        return Key::Taken;
+    }
+    if ((event->modifiers() & Qt::KeypadModifier) &&
+        (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+        event->accept();
+        Apply(field_.Press(State(),
+                           key == Qt::Key_Plus ? FieldKey::KeypadPlus : FieldKey::KeypadMinus));
+        return Key::Taken;
+    }
+    if (MovesCaretOnly(event)) {
+        return Key::Moves;
+    }
+    if (TypesText(event)) {
+        event->accept();
+        Apply(field_.Type(State(), event->text().toStdString()));
+        return Key::Taken;
+    }
+    // Other editing shortcuts would bypass the field.
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->accept();
+        return Key::Taken;
+    }
+    return Key::Unhandled;
+}
+
+bool FieldEdit::KeyRelease(QKeyEvent* event) {
+    if (!IsEnterKey(event->key()) || enterOn_ != EnterOn::Release) {
+        return false;
+    }
+    event->accept();
+    // Only the release of a press this field had: not that of the Enter that
+    // ended the calendar's year editor, nor one pressed elsewhere.
+    if (!event->isAutoRepeat() && enterDown_) {
+        enterDown_ = false;
+        if (!field_.Finish(false, State().today)) {
+            QApplication::beep();
+        }
+        hooks_.enter();
+    }
+    return true;
+}
+
+void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
+    const Qt::FocusReason reason = event->reason();
+    if (!StaysInField(reason)) {
+        hooks_.entered();
+    }
+    base();
+    if (SelectsOnEntry(reason)) {
+        const int length = static_cast<int>(line_->text().size());
+        if (cursor_ == Cursor::AtFront) {
+            line_->setSelection(length, -length);
+        } else {
+            line_->selectAll();
+        }
+    }
+}
+
+void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, bool stays) {
+    const bool leaving = !StaysInField(event->reason()) && !stays;
+    if (leaving) {
+        enterDown_ = false;
+        if (!field_.Finish(true, State().today)) {
+            QApplication::beep();
+        }
+    }
+    base();
+    if (leaving) {
+        hooks_.left();
+    }
+}
+
+}  // namespace veldrum::ui

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the three field widgets share: the line edit of each shows one core
+// Field, and every key, paste, step, entry and exit goes through here to the
+// field's own rules. The widgets' overrides call this piece; what stays in a
+// widget is only its own (the spin buttons' repeat, the date's calendar).
+// No rule about the text lives here: positions are turned from Qt's UTF-16
+// into the core's characters and back, and results shown as they come.
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <functional>
+#include <memory>
+
+#include "calc/fields.h"
+
+namespace veldrum::ui {
+
+bool IsEnterKey(int key);
+
+// A key that types text, as opposed to a shortcut or a control key. Ctrl+Alt
+// is AltGr on some systems, which types characters.
+bool TypesText(const QKeyEvent* event);
+
+// Focus that comes and goes without the user moving between fields: a popup
+// (a context menu, the date's calendar) or another window being activated,
+// such as the warning box. Such a change neither enters nor leaves a field.
+bool StaysInField(Qt::FocusReason reason);
+
+class FieldEdit {
+  public:
+    // What the field reports to the window, and what it asks of it.
+    struct Hooks {
+        std::function<void()> entered;
+        std::function<void()> left;
+        std::function<void()> enter;
+        std::function<DateTime()> today;  // for a date's keys; none elsewhere
+        std::function<void()> refreshed;  // after the field's text or state was shown
+    };
+    // A numeric field reports Enter on its press; the time and date fields on
+    // its release, so that the release does not reach the next field.
+    enum class EnterOn { Press, Release };
+    // Entering with the keyboard selects the whole text, with the cursor at
+    // its end or (so that typing and stepping start at the first unit) front.
+    enum class Cursor { AtEnd, AtFront };
+    // What KeyPress did with a key.
+    enum class Key {
+        Taken,      // done
+        Moves,      // only moves the caret, selects or copies: the line edit's own
+        Unhandled,  // the widget's to handle, or to ignore
+    };
+
+    FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn enterOn, Cursor cursor,
+              Hooks hooks);
+    ~FieldEdit();
+    FieldEdit(const FieldEdit&) = delete;
+    FieldEdit& operator=(const FieldEdit&) = delete;
+
+    Field& field() const { return field_; }
+
+    Key KeyPress(QKeyEvent* event);
+    // True for the release of Enter, which it takes.
+    bool KeyRelease(QKeyEvent* event);
+    // An Enter whose press was taken elsewhere (the calendar's) and whose
+    // release is to report it.
+    void ArmEnter() { enterDown_ = true; }
+    // `base` is the widget's base handler, run between the reports.
+    void FocusIn(QFocusEvent* event, const std::function<void()>& base);
+    // `stays`: the focus went to a part of the widget itself.
+    void FocusOut(QFocusEvent* event, const std::function<void()>& base, bool stays = false);
+
+    void Step(int steps);
+    bool CanStepUp() const;
+    bool CanStepDown() const;
+    void Paste(const QString& text);
+    // Shows a result: a beep for a refused one, else the field takes it and
+    // the line edit shows the field's text with the caret where it says.
+    void Apply(const Typing& typing);
+    // Shows the field's text and state, keeping the caret's place.
+    void Refresh();
+
+  private:
+    EditState State() const;
+    void Show(const QString& text);
+    void TextChangedElsewhere(const QString& text);
+
+    QWidget* widget_;
+    QLineEdit* line_;
+    Field& field_;
+    EnterOn enterOn_;
+    Cursor cursor_;
+    Hooks hooks_;
+    bool enterDown_ = false;
+    bool showing_ = false;  // the line edit's text is being set from the field
+    // The field may outlive the widget or go first (a window's members die
+    // before its child widgets), so its observer checks this token and no
+    // one here touches the field on the way out.
+    std::shared_ptr<FieldEdit*> self_;
+    QMetaObject::Connection textChanged_;
+};
+
+}  // namespace veldrum::ui
