@@ -144,6 +144,14 @@ Typing PasteQuantity(const EditState& state, std::string_view pasted, const Fiel
     return typing;
 }
 
+long double QuantityOf(const FieldSet& fields, const Field& field) {
+    const FieldInfo& info = field.Info();
+    if (field.UserChanged()) {
+        return fields.Numeric(info.tag).Value() * info.factor;
+    }
+    return fields.Numeric(BaseField(info.group).tag).Value();
+}
+
 long double SiFactor(const FieldInfo& field) {
     if (!BaseBits(field.group)) {
         return 0;

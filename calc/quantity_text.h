@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "field_set.h"
 #include "field_table.h"
 #include "locale.h"
 #include "numeric_typing.h"
@@ -44,6 +45,11 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
 // PasteNumeric's.
 Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
                      const NumericSettings& settings, const Locale& locale);
+
+// The quantity a numeric field stands for, in its group's base unit and
+// unrounded: a field the user changed holds that of its own text until the
+// next calculation; any other, that of its group's base field.
+long double QuantityOf(const FieldSet& fields, const Field& field);
 
 // The factor of the SI unit with the prefix of the field's unit (1,000,000
 // for Mbit/s), 1 for a base unit, 0 for a field that has no such unit.

@@ -14,6 +14,7 @@
 #include "calc/number_text.h"
 #include "calc/numeric_typing.h"
 #include "calc/quantity_text.h"
+#include "calc/utf8.h"
 #include "fuzz_support.h"
 
 using namespace veldrum;
@@ -144,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const auto shown = TryParseNumber(typing.text, locale);
         Expect(typing.outcome == TypingOutcome::Edited && shown && *shown >= 0 &&
-                   *shown <= field.maximum && typing.caret == typing.text.size(),
+                   *shown <= field.maximum && typing.caret == Length(typing.text),
                Quote(text) + " pastes as " + Quote(typing.text));
     }
     return 0;

@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include "application.h"
+#include "calc/quantity_text.h"
 #include "date_edit.h"
 #include "descriptions.h"
 #include "group_box.h"
@@ -54,6 +55,13 @@ bool TextFits(const QLineEdit& edit) {
 bool HoldsFocus(const QWidget* widget) {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+// The field has the focus already, but as a click or the box gave it; it is
+// entered once more as Tab enters it.
+void EnterAsKeyboard(QWidget* field) {
+    QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &entry);
 }
 
 }  // namespace
@@ -183,6 +191,11 @@ void TfrmMain::Build() {
 }
 
 QString TfrmMain::Summary() const {
+    // The units a person quotes: a size in MiB and GiB, a speed in Mbit/s and MB/s.
+    constexpr int kMiB = 3;
+    constexpr int kGiB = 4;
+    constexpr int kMbitPerSec = 13;
+    constexpr int kMBPerSec = 23;
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
     auto values = [&](std::initializer_list<int> tags) {
         QStringList parts;
@@ -191,16 +204,17 @@ QString TfrmMain::Summary() const {
         }
         return parts.join(QStringLiteral(", "));
     };
-    const QString si =
-        SiReading(*FindField(13), fields_.Numeric(tag::BitsPerSec).Value(), fields_.FieldLocale());
+    const QString si = SiReading(*FindField(kMbitPerSec), fields_.Numeric(tag::BitsPerSec).Value(),
+                                 fields_.FieldLocale());
     QStringList lines{
-        QCoreApplication::translate("Summary", "Size: %1").arg(values({1, 3, 4})),
-        QCoreApplication::translate("Summary", "Speed: %1").arg(values({13, 23})),
+        QCoreApplication::translate("Summary", "Size: %1").arg(values({tag::Bytes, kMiB, kGiB})),
+        QCoreApplication::translate("Summary", "Speed: %1").arg(values({kMbitPerSec, kMBPerSec})),
     };
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
     }
-    lines << QCoreApplication::translate("Summary", "Time: %1").arg(values({31, 33}))
+    lines << QCoreApplication::translate("Summary", "Time: %1")
+                 .arg(values({tag::Seconds, tag::Hours}))
           << QCoreApplication::translate("Summary", "Duration: %1 days %2")
                  .arg(shown(tag::DurationDays), shown(tag::DurationTime))
           << QCoreApplication::translate("Summary", "Start: %1 %2")
@@ -214,11 +228,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // The field the interrupted move was going to is entered as the keyboard
     // enters it, whichever focus event reaches it first after the box.
     if (event->type() == QEvent::FocusIn && pendingEntry_ != nullptr) {
-        const bool target = watched == pendingEntry_;
+        QWidget* pendingEntry = pendingEntry_;
+        const bool target = watched == pendingEntry;
         pendingEntry_ = nullptr;
         if (target && static_cast<QFocusEvent*>(event)->reason() != Qt::TabFocusReason) {
-            QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(watched, &entry);
+            EnterAsKeyboard(pendingEntry);
             return true;
         }
     }
@@ -247,7 +261,8 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
     }
     // A speed also reads in SI units, from its unrounded quantity.
     if (field.Kind() == FieldKind::Numeric) {
-        const QString si = SiReading(field.Info(), QuantityOf(field), fields_.FieldLocale());
+        const QString si =
+            SiReading(field.Info(), QuantityOf(fields_, field), fields_.FieldLocale());
         if (!si.isEmpty()) {
             tip += QStringLiteral("\n= ") + si;
         }
@@ -261,16 +276,6 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         tip = edit->text() + QLatin1Char('\n') + tip;
     }
     return tip;
-}
-
-// A field the user changed holds the quantity of its own text until the next
-// calculation; any other shows its group's base field, which is unrounded.
-long double TfrmMain::QuantityOf(const Field& field) const {
-    const FieldInfo& info = field.Info();
-    if (field.UserChanged()) {
-        return fields_.Numeric(info.tag).Value() * info.factor;
-    }
-    return fields_.Numeric(BaseField(info.group).tag).Value();
 }
 
 QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
@@ -387,8 +392,7 @@ void TfrmMain::fieldExit(QWidget* sender) {
 void TfrmMain::FinishMove(QWidget* target) {
     if (TagOf(target) != 0) {
         if (target->hasFocus()) {
-            QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(target, &entry);
+            EnterAsKeyboard(target);
         } else {
             pendingEntry_ = target;
         }

@@ -80,7 +80,6 @@ class TfrmMain : public QWidget, private Form {
     QString FieldToolTip(const QWidget* widget, const Field& field) const;
     void EnableByPins();
     int TagOf(QWidget* sender) const;
-    long double QuantityOf(const Field& field) const;
 
     FieldSet fields_;
     Calculator calculator_;

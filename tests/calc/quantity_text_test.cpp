@@ -332,5 +332,17 @@ TEST_P(SiFactorTest, SamePrefixCountedInThousands) {
 INSTANTIATE_TEST_SUITE_P(Rows, SiFactorTest, ValuesIn(kSiRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tooltip reads a field's quantity unrounded: the base field's, unless the
+// user has changed the field and it stands for its own text.
+TEST(QuantityOfTest, TheBaseFieldUnlessTheUserChangedTheField) {
+    FieldSet fields(Locale{});
+    fields.Numeric(tag::Bytes).Write(1500000);
+    NumericField& mib = fields.Numeric(kMiB);
+    mib.Write(1.431);  // rounded, as a calculation shows it
+    EXPECT_EQ(QuantityOf(fields, mib), 1500000);
+    mib.Edit("2");
+    EXPECT_EQ(QuantityOf(fields, mib), 2 * 1048576);
+}
+
 }  // namespace
 }  // namespace veldrum::test
