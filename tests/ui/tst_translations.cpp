@@ -456,8 +456,9 @@ class TranslationsTest : public QObject {
         // before the box's frame when it is the last.
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QWidget* box = label->parentWidget();
-            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-            int right = box->width() - frame - 1;
+            // The boxes draw their own etched frame, two pixels whatever the style.
+            constexpr int kFrame = 2;
+            int right = box->width() - kFrame - 1;
             for (const QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const bool onRow =
                     w->y() < label->y() + label->height() && label->y() < w->y() + w->height();
