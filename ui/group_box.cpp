@@ -5,6 +5,7 @@
 #include <qdrawutil.h>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 namespace veldrum::ui {
 namespace {
@@ -16,7 +17,10 @@ constexpr int kCaptionPadding = 2;  // frame line cleared either side of the cap
 
 QRect GroupBox::CaptionRect() const {
     const QFontMetrics metrics = fontMetrics();
-    return {kCaptionLeft, 0, metrics.horizontalAdvance(title()), metrics.height()};
+    // Glyphs from a fallback face (Japanese in Tahoma) stand taller than the
+    // window font's own line, and the box's top would cut off their first row.
+    const int height = std::max(metrics.height(), metrics.boundingRect(title()).height());
+    return {kCaptionLeft, 0, metrics.horizontalAdvance(title()), height};
 }
 
 int GroupBox::CaptionRoom() const {
@@ -33,8 +37,9 @@ int GroupBox::CaptionRoom() const {
 void GroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect caption = CaptionRect();
-    // An etched line, which reads on a light and on a dark face.
-    const QRect frame = rect().adjusted(0, caption.height() / 2, 0, 0);
+    // An etched line, which reads on a light and on a dark face, at the same
+    // height in every box whatever its caption's glyphs.
+    const QRect frame = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
     qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
     if (title().isEmpty()) {
         return;

@@ -13,16 +13,17 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -35,9 +36,11 @@
 #include "calc/datetime.h"
 #include "ui/application.h"
 #include "ui/date_edit.h"
+#include "ui/group_box.h"
 #include "ui/main.h"
 #include "ui/translations.h"
 
+using veldrum::ui::GroupBox;
 using veldrum::ui::InstallTranslations;
 using veldrum::ui::TfrmMain;
 
@@ -169,6 +172,34 @@ QString Unrenderable(const QString& text, const QFont& font) {
     return missing;
 }
 
+// How a box draws its caption and a style a button's text.
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kButtonFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+
+// The pixels the text covers when it is drawn into the rectangle as a style
+// draws it, but unclipped, so that what a control would cut off shows.
+// Faint edges of antialiasing do not count.
+QRect InkOf(const QFont& font, const QRect& rect, int flags, const QString& text) {
+    constexpr int kMargin = 32;
+    constexpr int kVisible = 32;
+    QImage image(rect.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(kMargin, kMargin), rect.size()), flags | Qt::TextDontClip, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) >= kVisible) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink.translated(rect.topLeft() - QPoint(kMargin, kMargin));
+}
+
 // The offscreen platform says at each box that it cannot size a window
 // for its contents; that says nothing about the box.
 QtMessageHandler previousHandler = nullptr;
@@ -224,7 +255,7 @@ class TranslationsTest : public QObject {
         QTest::addColumn<QString>("reset");
         const QString english = QStringLiteral("Reset");
         QTest::newRow("region") << QStringList{QStringLiteral("de-DE")} << QStringLiteral("de")
-                                << QStringLiteral("Zurücksetzen");
+                                << QStringLiteral("Löschen");
         QTest::newRow("bare") << QStringList{QStringLiteral("ja")} << QStringLiteral("ja")
                               << QStringLiteral("リセット");
         QTest::newRow("underscore") << QStringList{QStringLiteral("sv_SE")} << QStringLiteral("sv")
@@ -386,71 +417,82 @@ class TranslationsTest : public QObject {
     }
 
     // Every caption, label and button text fits where the window puts it,
-    // measured with the control's own font.
+    // measured by where its pixels fall as the style draws it, in the
+    // control's own font: accents above the capitals, descenders, and the
+    // taller glyphs of a fallback face count.
     void textsFitTheirRoom_data() { AddLanguages(true); }
     void textsFitTheirRoom() {
         QFETCH(QString, language);
         Open(language);
         int checked = 0;
-        // A box caption ends before the pin in the box's top right corner.
-        for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.lineWidth = 1;
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                               QStyle::SC_GroupBoxLabel, box);
-            const int width = box->fontMetrics().horizontalAdvance(box->title());
-            int room = box->width() - caption.left();
+        auto report = [](const QWidget* w, const QString& text, const QRect& ink,
+                         const QRect& room) {
+            return QStringLiteral("%1 \"%2\": drawn at %3,%4 %5x%6, room %7,%8 %9x%10")
+                .arg(w->objectName(), text)
+                .arg(ink.x())
+                .arg(ink.y())
+                .arg(ink.width())
+                .arg(ink.height())
+                .arg(room.x())
+                .arg(room.y())
+                .arg(room.width())
+                .arg(room.height());
+        };
+        // A box caption sits on the frame's top line, whole, and ends before
+        // the pin in the box's top right corner with the frame line's gap.
+        for (const GroupBox* box : window->findChildren<GroupBox*>()) {
+            const QRect caption = box->CaptionRect();
+            const QRect ink = InkOf(box->font(), caption, kCaptionFlags, box->title());
+            QRect room = caption & box->rect();
             for (const QToolButton* pin :
                  box->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-                room = std::min(room, pin->x() - caption.left());
+                room.setRight(std::min(room.right(), pin->x() - 3));
             }
-            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
-                                                   .arg(box->objectName(), box->title())
-                                                   .arg(width)
-                                                   .arg(room)));
+            QVERIFY2(room.contains(ink), qPrintable(report(box, box->title(), ink, room)));
             ++checked;
         }
-        // A label ends two pixels before the next control on its row (the
-        // English ones keep three or more), or before the box's frame when
-        // it is the last.
+        // A label is not cut short and ends two pixels before the next
+        // control on its row (the English ones keep three or more), or
+        // before the box's frame when it is the last.
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QWidget* box = label->parentWidget();
-            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-            int right = box->width() - frame;
+            // The boxes draw their own etched frame, two pixels whatever the style.
+            constexpr int kFrame = 2;
+            int right = box->width() - kFrame - 1;
             for (const QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const bool onRow =
                     w->y() < label->y() + label->height() && label->y() < w->y() + w->height();
                 if (w != label && w->isVisible() && onRow && w->x() > label->x()) {
-                    right = std::min(right, w->x() - 2);
+                    right = std::min(right, w->x() - 3);
                 }
             }
-            const int width = label->fontMetrics().horizontalAdvance(label->text());
-            QVERIFY2(label->x() + width <= right,
-                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
-                                    .arg(label->objectName(), label->text())
-                                    .arg(width)
-                                    .arg(right - label->x())));
-            QVERIFY2(label->width() >= width, "label cut short");
+            const QRect ink =
+                InkOf(label->font(), label->contentsRect(), int(label->alignment()), label->text())
+                    .translated(label->pos());
+            QRect room = label->geometry();
+            room.setRight(std::min(room.right(), right));
+            QVERIFY2(room.contains(ink), qPrintable(report(label, label->text(), ink, room)));
             ++checked;
         }
         // A button's text stays inside its bevel, with the margin Qt keeps
-        // between them.
+        // between them, and clear of the focus frame drawn around it.
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             QStyleOptionButton option;
             option.initFrom(button);
+            option.text = button->text();
+            if (button->autoDefault()) {
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            }
+            const QStyle* style = button->style();
             const QRect contents =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const int margin =
-                button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
-            const int width = button->fontMetrics().horizontalAdvance(button->text());
-            QVERIFY2(width <= contents.width() - 2 * margin,
-                     qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4")
-                                    .arg(button->objectName(), button->text())
-                                    .arg(width)
-                                    .arg(contents.width() - 2 * margin)));
+                style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+            const QRect focus =
+                style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+            const QRect ink = InkOf(button->font(), contents, kButtonFlags, button->text());
+            const QRect room =
+                contents.adjusted(margin, 0, -margin, 0) & focus.adjusted(1, 1, -1, -1);
+            QVERIFY2(room.contains(ink), qPrintable(report(button, button->text(), ink, room)));
             ++checked;
         }
         QCOMPARE(checked, 5 + 3 + 20 + 2);
@@ -501,8 +543,13 @@ class TranslationsTest : public QObject {
     }
 };
 
-// The program's own application object: its style and its font.
+// The program's own application object: its style and its font. The style
+// is Fusion, the default, unless the run names another: the rooms differ
+// between styles.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    }
     veldrum::ui::Application app(argc, argv);
     TranslationsTest test;
     return QTest::qExec(&test, argc, argv);

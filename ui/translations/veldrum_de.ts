@@ -201,7 +201,7 @@
     <name>Window</name>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Size</source>
