@@ -9,6 +9,9 @@
 // presses in one child of each kind (in the bare window, Enter writes every
 // other line edit again).
 //
+// It also counts, per Enter, the text changes of the line edits (what a
+// screen reader announces) against the fields whose text changed.
+//
 // Usage: veldrum_bench_startup [STARTS [PRESSES]]  (defaults 15 and 300)
 #include <sys/resource.h>
 
@@ -77,13 +80,20 @@ class Paints : public QObject {
             child->installEventFilter(this);
         }
     }
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++count;
+            // A field's widget (its inner line edit and the boxes and window
+            // behind it are painted with it).
+            const QString name = watched->objectName();
+            if (name.startsWith(QLatin1String("spe")) || name.startsWith(QLatin1String("ded"))) {
+                ++fields;
+            }
         }
         return false;
     }
     long count = 0;
+    long fields = 0;
 };
 
 long PeakKiB() {
@@ -180,6 +190,22 @@ int EnterChild(int argc, char** argv, bool real, int presses) {
     QCoreApplication::processEvents();
 
     Paints paints(window.get());
+    // A change of a line edit's text is what a screen reader announces.
+    long textChanges = 0;
+    const QList<QLineEdit*> lines = window->findChildren<QLineEdit*>();
+    for (QLineEdit* line : lines) {
+        QObject::connect(line, &QLineEdit::textChanged, [&textChanges] { ++textChanges; });
+    }
+    auto texts = [&lines] {
+        QStringList out;
+        for (const QLineEdit* line : lines) {
+            out << line->text();
+        }
+        return out;
+    };
+    long fieldsChanged = 0;
+    long changesPerEnter = 0;
+    long fieldsPainted = 0;
     std::vector<double> ms;
     long painted = 0;
     for (int i = 0; i < presses; ++i) {
@@ -193,6 +219,9 @@ int EnterChild(int argc, char** argv, bool real, int presses) {
         QCoreApplication::processEvents();
 
         const long before = paints.count;
+        const long fieldsBefore = paints.fields;
+        const long changesBefore = textChanges;
+        const QStringList textsBefore = texts();
         const auto begin = Clock::now();
         Key(Qt::Key_Return, QStringLiteral("\r"));
         const auto deadline = begin + std::chrono::seconds(5);
@@ -207,12 +236,22 @@ int EnterChild(int argc, char** argv, bool real, int presses) {
         }
         Key(Qt::Key_Return, QStringLiteral("\r"), QEvent::KeyRelease);
         QCoreApplication::processEvents();
+        fieldsPainted += paints.fields - fieldsBefore;
+        const QStringList textsAfter = texts();
+        for (qsizetype f = 0; f < textsAfter.size(); ++f) {
+            fieldsChanged += textsAfter[f] != textsBefore[f] ? 1 : 0;
+        }
+        changesPerEnter += textChanges - changesBefore;
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
     const double p90 = ms[ms.size() * 9 / 10];
     const double perPress = static_cast<double>(painted) / presses;
+    const double changes = static_cast<double>(changesPerEnter) / presses;
+    const double changed = static_cast<double>(fieldsChanged) / presses;
+    const double fieldPaints = static_cast<double>(fieldsPainted) / presses;
     std::fputs((Fixed(median, 4) + ' ' + Fixed(p90, 4) + ' ' + Fixed(perPress, 1) + ' ' +
+                Fixed(changes, 1) + ' ' + Fixed(changed, 1) + ' ' + Fixed(fieldPaints, 1) + ' ' +
                 QGuiApplication::platformName().toStdString() + '\n')
                    .c_str(),
                stdout);
@@ -287,7 +326,7 @@ int main(int argc, char** argv) {
                 {kind == 0 ? QStringLiteral("--enter-window") : QStringLiteral("--enter-bare"),
                  QString::number(presses)},
                 &enter[kind], &platform) ||
-            enter[kind].size() < 3) {
+            enter[kind].size() < 6) {
             return 1;
         }
     }
@@ -305,5 +344,9 @@ int main(int argc, char** argv) {
          Fixed(ew / 2.0, 2) + " (goal 1.00)");
     Line("widgets painted per Enter: window " + Fixed(enter[0][2], 1) + ", bare " +
          Fixed(enter[1][2], 1));
+    Line("per Enter, window: " + Fixed(enter[0][4], 1) + " fields changed their text, " +
+         Fixed(enter[0][5], 1) + " field widgets painted, " + Fixed(enter[0][3], 1) +
+         " text changes; bare: " + Fixed(enter[1][4], 1) + " changed, " + Fixed(enter[1][3], 1) +
+         " text changes");
     return 0;
 }
