@@ -256,12 +256,19 @@ void FieldEdit::Step(int steps) {
     field_.Take(typing);
 }
 
-bool FieldEdit::CanStepUp() const {
-    return field_.Enabled() && field_.CanStep().up;
-}
-
-bool FieldEdit::CanStepDown() const {
-    return field_.Enabled() && field_.CanStep().down;
+QAbstractSpinBox::StepEnabled FieldEdit::StepsEnabled(bool readOnly) const {
+    QAbstractSpinBox::StepEnabled enabled = QAbstractSpinBox::StepNone;
+    if (readOnly || !field_.Enabled()) {
+        return enabled;
+    }
+    const StepDirections can = field_.CanStep();
+    if (can.up) {
+        enabled |= QAbstractSpinBox::StepUpEnabled;
+    }
+    if (can.down) {
+        enabled |= QAbstractSpinBox::StepDownEnabled;
+    }
+    return enabled;
 }
 
 FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {

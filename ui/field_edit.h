@@ -9,6 +9,7 @@
 // No rule about the text lives here: positions are turned from Qt's UTF-16
 // into the core's characters and back, and results shown as they come.
 
+#include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -74,8 +75,8 @@ class FieldEdit {
     void FocusOut(QFocusEvent* event, const std::function<void()>& base, bool stays = false);
 
     void Step(int steps);
-    bool CanStepUp() const;
-    bool CanStepDown() const;
+    // What a spin box's arrows may do.
+    QAbstractSpinBox::StepEnabled StepsEnabled(bool readOnly) const;
     void Paste(const QString& text);
     // Shows a result: a beep for a refused one, else the field takes it and
     // the line edit shows the field's text with the caret where it says.

@@ -64,17 +64,7 @@ QValidator::State NumericEdit::validate(QString&, int&) const {
 void NumericEdit::fixup(QString&) const {}
 
 QAbstractSpinBox::StepEnabled NumericEdit::stepEnabled() const {
-    if (isReadOnly()) {
-        return StepNone;
-    }
-    StepEnabled enabled = StepNone;
-    if (edit_.CanStepUp()) {
-        enabled |= StepUpEnabled;
-    }
-    if (edit_.CanStepDown()) {
-        enabled |= StepDownEnabled;
-    }
-    return enabled;
+    return edit_.StepsEnabled(isReadOnly());
 }
 
 void NumericEdit::stepBy(int steps) {

@@ -26,17 +26,7 @@ QValidator::State TimeEdit::validate(QString&, int&) const {
 }
 
 QAbstractSpinBox::StepEnabled TimeEdit::stepEnabled() const {
-    if (isReadOnly()) {
-        return StepNone;
-    }
-    StepEnabled enabled = StepNone;
-    if (edit_.CanStepUp()) {
-        enabled |= StepUpEnabled;
-    }
-    if (edit_.CanStepDown()) {
-        enabled |= StepDownEnabled;
-    }
-    return enabled;
+    return edit_.StepsEnabled(isReadOnly());
 }
 
 void TimeEdit::stepBy(int steps) {
