@@ -12,9 +12,6 @@
 namespace veldrum::ui {
 namespace {
 
-// Built into the program, so it finds them installed or not.
-const QString kOurs = QStringLiteral(":/i18n");
-
 QPointer<QTranslator> ours;
 QPointer<QTranslator> qts;
 
@@ -39,6 +36,18 @@ QTranslator* Load(const QString& name, const QString& directory) {
 
 }  // namespace
 
+// Installed, the catalogues lie under the data directory beside the
+// program's folder (/usr/bin and /usr/share/veldrum/translations); run from
+// the build tree, in the build tree's copy of that folder.
+QString TranslationDirectory() {
+    const QDir installed(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/../" VELDRUM_DATA_TRANSLATIONS));
+    if (installed.exists()) {
+        return installed.canonicalPath();
+    }
+    return QStringLiteral(VELDRUM_BUILD_TRANSLATIONS);
+}
+
 QString InstallTranslations(const QStringList& languages) {
     Remove(ours);
     Remove(qts);
@@ -48,7 +57,7 @@ QString InstallTranslations(const QStringList& languages) {
             language == QLatin1String("C")) {
             return {};
         }
-        ours = Load(QStringLiteral("veldrum_") + language, kOurs);
+        ours = Load(QStringLiteral("veldrum_") + language, TranslationDirectory());
         if (ours == nullptr) {
             continue;
         }
@@ -81,7 +90,8 @@ QStringList UserLanguages() {
 QStringList TranslatedLanguages() {
     QStringList languages;
     for (const QString& file :
-         QDir(kOurs).entryList({QStringLiteral("veldrum_*.qm")}, QDir::Files, QDir::Name)) {
+         QDir(TranslationDirectory())
+             .entryList({QStringLiteral("veldrum_*.qm")}, QDir::Files, QDir::Name)) {
         languages << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
     }
     return languages;

@@ -24,4 +24,7 @@ QStringList UserLanguages();
 // The languages we translate into, English, the texts' own, not among them.
 QStringList TranslatedLanguages();
 
+// Where our catalogues are found: the installed ones, else the build tree's.
+QString TranslationDirectory();
+
 }  // namespace veldrum::ui

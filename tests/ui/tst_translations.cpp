@@ -367,7 +367,8 @@ class TranslationsTest : public QObject {
         QCOMPARE(sources, german);
 
         QTranslator qm;
-        QVERIFY(qm.load(QStringLiteral(":/i18n/veldrum_%1.qm").arg(language)));
+        QVERIFY(
+            qm.load(QStringLiteral("veldrum_") + language, veldrum::ui::TranslationDirectory()));
         const QSet<QString> same = SameAsEnglish(language);
         for (const Message& m : messages) {
             const QByteArray what = (m.context + QStringLiteral(": ") + m.source).toUtf8();
