@@ -123,15 +123,13 @@ QHash<QString, QString> Texts(const QWidget& window) {
     return texts;
 }
 
-// Words a language writes as English does, on purpose: units and the
-// words it shares.
+// Words a language writes as English does, on purpose: the units' own
+// names, as every other unit's, and the words it shares.
 QSet<QString> SameAsEnglish(const QString& language) {
-    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s")};
-    if (language == QLatin1String("de")) {
-        same << QStringLiteral("Bytes");
-    } else if (language == QLatin1String("es")) {
-        same << QStringLiteral("Bytes") << QStringLiteral("bytes/s")
-             << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
+    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s"), QStringLiteral("Bytes"),
+                       QStringLiteral("bytes/s")};
+    if (language == QLatin1String("es")) {
+        same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
     } else if (language == QLatin1String("fr")) {
         same << QStringLiteral("Minutes");
     } else if (language == QLatin1String("sv")) {

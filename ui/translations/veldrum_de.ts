@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>bytes/s</source>
-        <translation>Bytes/s</translation>
+        <translation>bytes/s</translation>
     </message>
     <message>
         <source>Seconds</source>

@@ -174,11 +174,11 @@
     <name>Unit</name>
     <message>
         <source>Bytes</source>
-        <translation>Octets</translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>bytes/s</source>
-        <translation>octets/s</translation>
+        <translation>bytes/s</translation>
     </message>
     <message>
         <source>Seconds</source>
