@@ -30,7 +30,10 @@ Typing EachCharacter(const EditState& state, std::string_view typed, One one) {
         first = false;
         Typing next = one(at, character);
         if (next.outcome == TypingOutcome::Refused) {
-            return typing.text == state.text ? next : typing;
+            if (typing.text == state.text) {
+                return next;
+            }
+            break;
         }
         typing.text = std::move(next.text);
         typing.caret = next.caret;

@@ -26,7 +26,7 @@ int Length(std::string_view text);
 // The byte offset of the code point at `index` (the end for one past it or more).
 size_t ByteOffset(std::string_view text, int index);
 
-// The index of the code point a byte offset falls in or begins.
+// The index of the first code point that begins at or after a byte offset.
 int CharIndex(std::string_view text, size_t offset);
 
 }  // namespace veldrum

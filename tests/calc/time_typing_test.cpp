@@ -192,5 +192,16 @@ TEST_F(TimeFieldTyping, TypedTimeKeepsTheStoredDay) {
     EXPECT_TRUE(field.UserChanged());
 }
 
+// Text of several characters (a paste, an input method) goes in one
+// character at a time; a refused one ends it, keeping those before.
+TEST_F(TimeFieldTyping, SeveralCharactersGoInOneByOne) {
+    field.Write(At(2024, 3, 5, 10, 20, 30));
+    const Typing typed = field.Type(Caret(field.Text(), 0), "1234x5");
+    EXPECT_EQ(typed.outcome, TypingOutcome::Edited);
+    EXPECT_EQ(typed.text, "12:34:30");
+    EXPECT_EQ(typed.caret, 6);
+    EXPECT_EQ(field.Type(Caret(field.Text(), 0), "x1").outcome, TypingOutcome::Refused);
+}
+
 }  // namespace
 }  // namespace veldrum::test
