@@ -21,12 +21,14 @@ QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The unit captions that are words. The symbols (KiB, kbit/s, kB/s ...)
-// read the same in every language and are no translator's business.
+// The unit captions that are words. The units of data (Bytes, KiB, bytes/s,
+// kbit/s ...) read the same in every language and are no translator's
+// business.
 constexpr std::array kUnitWords{
-    QT_TRANSLATE_NOOP("Unit", "Bytes"),   QT_TRANSLATE_NOOP("Unit", "bytes/s"),
-    QT_TRANSLATE_NOOP("Unit", "Seconds"), QT_TRANSLATE_NOOP("Unit", "Minutes"),
-    QT_TRANSLATE_NOOP("Unit", "Hours"),   QT_TRANSLATE_NOOP("Unit", "Days"),
+    QT_TRANSLATE_NOOP("Unit", "Seconds"),
+    QT_TRANSLATE_NOOP("Unit", "Minutes"),
+    QT_TRANSLATE_NOOP("Unit", "Hours"),
+    QT_TRANSLATE_NOOP("Unit", "Days"),
 };
 
 // Whole sentences by group, so that each language orders its own words.

@@ -132,10 +132,18 @@ EditState FieldEdit::State() const {
     } else {
         state.selectionStart = state.selectionEnd = state.caret;
     }
-    if (hooks_.today) {
-        state.today = hooks_.today();
-    }
+    state.today = Today();
     return state;
+}
+
+DateTime FieldEdit::Today() const {
+    return hooks_.today ? hooks_.today() : DateTime{};
+}
+
+void FieldEdit::Finish(bool leaving) {
+    if (!field_.Finish(leaving, Today())) {
+        QApplication::beep();
+    }
 }
 
 void FieldEdit::Show(const QString& text) {
@@ -221,10 +229,7 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
             const std::string before = was.toStdString();
             const int from = CharIndex(was, static_cast<int>(front));
             const int to = CharIndex(was, static_cast<int>(was.size() - back));
-            EditState state{before, from, from, to, {}};
-            if (hooks_.today) {
-                state.today = hooks_.today();
-            }
+            const EditState state{before, from, from, to, Today()};
             const Typing typing = field_.Paste(state, inserted.toStdString());
             if (typing.outcome == TypingOutcome::Refused) {
                 Show(was);
@@ -279,9 +284,7 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
             enterDown_ = true;
         } else if (!(event->modifiers() &
                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            if (!field_.Finish(false, State().today)) {
-                QApplication::beep();
-            }
+            Finish(false);
             hooks_.enter();
         }
         return Key::Taken;
@@ -342,9 +345,7 @@ bool FieldEdit::KeyRelease(QKeyEvent* event) {
     // ended the calendar's year editor, nor one pressed elsewhere.
     if (!event->isAutoRepeat() && enterDown_) {
         enterDown_ = false;
-        if (!field_.Finish(false, State().today)) {
-            QApplication::beep();
-        }
+        Finish(false);
         hooks_.enter();
     }
     return true;
@@ -370,9 +371,7 @@ void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, 
     const bool leaving = !StaysInField(event->reason()) && !stays;
     if (leaving) {
         enterDown_ = false;
-        if (!field_.Finish(true, State().today)) {
-            QApplication::beep();
-        }
+        Finish(true);
     }
     base();
     if (leaving) {

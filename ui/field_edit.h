@@ -86,6 +86,9 @@ class FieldEdit {
 
   private:
     EditState State() const;
+    DateTime Today() const;
+    // The field's own end of an edit; a text put back beeps.
+    void Finish(bool leaving);
     void Show(const QString& text);
     void TextChangedElsewhere(const QString& text);
 

@@ -333,16 +333,12 @@ void TfrmMain::Reset() {
 
 void TfrmMain::ShowError(const std::string& text) {
     ++warnings_;
-    // The core's one warning, with its line break as the box shows it.
-    static constexpr const char* kKnown[] = {
-        QT_TRANSLATE_NOOP("Window", "Some values are on their limit.\nResults may not be accurate"),
-    };
     QString message = QString::fromStdString(text);
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const char* known : kKnown) {
-        if (message == QLatin1String(known)) {
-            message = QCoreApplication::translate("Window", known);
-        }
+    // The core's one warning, with its line break as the box shows it.
+    if (text == kLimitWarning) {
+        message = QCoreApplication::translate(
+            "Window", "Some values are on their limit.\nResults may not be accurate");
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Window", "Warning"), message,
                     QMessageBox::Ok, this);

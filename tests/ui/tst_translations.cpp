@@ -123,11 +123,10 @@ QHash<QString, QString> Texts(const QWidget& window) {
     return texts;
 }
 
-// Words a language writes as English does, on purpose: the units' own
-// names, as every other unit's, and the words it shares.
+// Words a language writes as English does, on purpose: units and the
+// words it shares.
 QSet<QString> SameAsEnglish(const QString& language) {
-    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s"), QStringLiteral("Bytes"),
-                       QStringLiteral("bytes/s")};
+    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s")};
     if (language == QLatin1String("es")) {
         same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
     } else if (language == QLatin1String("fr")) {
@@ -243,7 +242,7 @@ class TranslationsTest : public QObject {
         InstallTranslations({});
     }
 
-    void everyLanguageBuiltIn() { QCOMPARE(veldrum::ui::TranslatedLanguages(), kLanguages); }
+    void everyLanguageFound() { QCOMPARE(veldrum::ui::TranslatedLanguages(), kLanguages); }
 
     // The first of the user's languages we have wins; English is the texts'
     // own and needs no catalogue, so it stops the search.
@@ -398,7 +397,7 @@ class TranslationsTest : public QObject {
         const QSet<QString> same = SameAsEnglish(language);
         // Symbols and the program's name are no words.
         static const QRegularExpression symbol(
-            QStringLiteral("^([KMGT]iB|[kMGT]?bit/s|[kMGT]B/s)$"));
+            QStringLiteral("^([KMGT]iB|Bytes|[kMGT]?bit/s|bytes/s|[kMGT]B/s)$"));
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
             const QString& text = shown.value(it.key());
             if (text == it.value()) {

@@ -173,14 +173,6 @@
 <context>
     <name>Unit</name>
     <message>
-        <source>Bytes</source>
-        <translation>Bytes</translation>
-    </message>
-    <message>
-        <source>bytes/s</source>
-        <translation>bytes/s</translation>
-    </message>
-    <message>
         <source>Seconds</source>
         <translation>Sek.</translation>
     </message>
