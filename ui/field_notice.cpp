@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "field_notice.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace veldrum::ui {
+namespace {
+
+constexpr int kShownMs = 4000;
+
+// One label for the whole window, a child of it so that it moves with it and
+// needs no window of its own.
+QPointer<QLabel> notice;
+QPointer<QTimer> hideTimer;
+
+}  // namespace
+
+void ShowFieldNotice(QWidget* field, const QString& text) {
+    QWidget* window = field->window();
+    if (notice == nullptr || notice->parentWidget() != window) {
+        delete notice;
+        notice = new QLabel(window);
+        notice->setObjectName(QStringLiteral("fieldNotice"));
+        notice->setAccessibleName(QStringLiteral("Notice"));
+        notice->setFrameShape(QFrame::Box);
+        notice->setAutoFillBackground(true);
+        notice->setBackgroundRole(QPalette::ToolTipBase);
+        notice->setForegroundRole(QPalette::ToolTipText);
+        notice->setMargin(2);
+        hideTimer = new QTimer(notice);
+        hideTimer->setSingleShot(true);
+        QObject::connect(hideTimer, &QTimer::timeout, notice, &QWidget::hide);
+    }
+    notice->setText(text);
+    notice->adjustSize();
+    // Under the field, kept inside the window.
+    QPoint at = field->mapTo(window, QPoint(0, field->height()));
+    at.setX(qBound(0, at.x(), qMax(0, window->width() - notice->width())));
+    if (at.y() + notice->height() > window->height()) {
+        at.setY(field->mapTo(window, QPoint(0, 0)).y() - notice->height());
+    }
+    notice->move(at);
+    notice->show();
+    notice->raise();
+    hideTimer->start(kShownMs);
+    QAccessibleEvent alert(notice, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString FieldNoticeText() {
+    return notice != nullptr && notice->isVisible() ? notice->text() : QString();
+}
+
+}  // namespace veldrum::ui
