@@ -180,7 +180,7 @@ std::string BlankDate(const Locale& locale) {
 std::string FormatDate(DateTime value, const Locale& locale) {
     const year_month_day date = CivilDate(value);
     const int y = static_cast<int>(date.year());
-    if (DateOf(value).ms == 0 || y < 1 || y > 9999) {
+    if (y < 1 || y > 9999) {
         return {};
     }
     const int values[] = {static_cast<int>(static_cast<unsigned>(date.day())),

@@ -280,7 +280,8 @@ void DateField::Write(DateTime value) {
 }
 
 bool DateField::Confirm(DateTime today) {
-    if (Read(today) != DateTime{}) {
+    // The value 0 is also what no date reads as; written out, it is a date.
+    if (Read(today) != DateTime{} || Text() == FormatDate(DateTime{}, FieldLocale())) {
         lastDate_ = Text();
         return true;
     }

@@ -37,7 +37,7 @@ const FormatDateRow kFormatDateRows[] = {
     {"same_two_digit_year_first", kSame, At(2024, 3, 5), "24-03-05"},
     {"wide_multibyte_separator", kWide, At(2024, 3, 5), "05" WIDE "03" WIDE "2024"},
     {"de_time_of_day_dropped", kGerman, At(2024, 3, 5, 23, 59, 59, 999), "05.03.2024"},
-    {"de_zero_is_empty", kGerman, kNoDate, ""},
+    {"de_zero_is_the_first_day", kGerman, kNoDate, "30.12.1899"},
     {"de_before_1899_12_30", kGerman, At(1899, 12, 29, 12), "29.12.1899"},
     {"de2_before_1899_12_30", kDe2, At(1899, 12, 29), "29.12.99"},
     {"de_year_1", kGerman, At(1, 1, 1), "01.01.0001"},

@@ -156,9 +156,8 @@ const KeyRow kKeyRows[] = {
     {"blank_day_gives_today", kGerman, "  /03/2024", 0, 0, DateKey::PreviousDay, "05/03/2024", 0,
      false},
     {"after_9999_refused", kGerman, "31/12/9999", 0, 0, DateKey::NextDay, "31/12/9999", 0, true},
-    // 30 December 1899 is the value no date field can show.
-    {"onto_1899_12_30_refused", kGerman, "31/12/1899", 0, 0, DateKey::PreviousDay, "31/12/1899", 0,
-     true},
+    // 30 December 1899, the first day of the count, shows like any other.
+    {"onto_1899_12_30", kGerman, "31/12/1899", 0, 0, DateKey::PreviousDay, "30/12/1899", 0, false},
     {"today", kGerman, "01/01/2000", 10, 10, DateKey::Today, "05/03/2024", 10, false},
     {"today_into_empty", kIso, "", 0, 0, DateKey::Today, "2024/03/05", 0, false},
 };

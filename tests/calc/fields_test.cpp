@@ -289,7 +289,7 @@ TEST_F(GermanFieldsTest, DateWriteDropsTheTime) {
     EXPECT_EQ(date.Text(), "05.03.2024");
     EXPECT_EQ(date.Read(At(2030, 1, 1)), At(2024, 3, 5));
     date.Write(DateTime{0});
-    EXPECT_EQ(date.Text(), "");
+    EXPECT_EQ(date.Text(), "30.12.1899");
     EXPECT_EQ(date.Read(At(2030, 1, 1)), DateTime{0});
 }
 
@@ -311,11 +311,11 @@ TEST_F(GermanFieldsTest, DateConfirmKeepsTheLastDate) {
     EXPECT_FALSE(date.Confirm(today));
     EXPECT_EQ(date.Text(), "1.2.24");
 
-    // The null date shows empty but is no date to go back to.
+    // The first day of the count is a date like any other to go back to.
     date.Write(DateTime{0});
     date.Edit("31.02.2024");
     EXPECT_FALSE(date.Confirm(today));
-    EXPECT_EQ(date.Text(), "1.2.24");
+    EXPECT_EQ(date.Text(), "30.12.1899");
 }
 
 TEST_F(GermanFieldsTest, DateReadingNeverChangesTheText) {

@@ -150,12 +150,11 @@ TEST_P(DateProperty, EveryDayShowsAndReadsBack) {
         const int64_t n = (day - kZeroDay).count();
         const DateTime value{n * kMsPerDay + (n * 7919 % kMsPerDay + kMsPerDay) % kMsPerDay};
         const std::string expected =
-            day == kZeroDay ? std::string()
-                            : Layout(static_cast<int>(static_cast<unsigned>(date.day())),
-                                     static_cast<int>(static_cast<unsigned>(date.month())),
-                                     locale.fourDigitYear ? static_cast<int>(date.year())
-                                                          : static_cast<int>(date.year()) % 100,
-                                     locale);
+            Layout(static_cast<int>(static_cast<unsigned>(date.day())),
+                   static_cast<int>(static_cast<unsigned>(date.month())),
+                   locale.fourDigitYear ? static_cast<int>(date.year())
+                                        : static_cast<int>(date.year()) % 100,
+                   locale);
         std::feclearexcept(FE_ALL_EXCEPT);
         const std::string text = FormatDate(value, locale);
         if (tally.Failed(text == expected)) {
@@ -166,7 +165,7 @@ TEST_P(DateProperty, EveryDayShowsAndReadsBack) {
         if (tally.RaisedFlags()) {
             ADD_FAILURE() << Ymd(date) << ": FE_INVALID or FE_DIVBYZERO raised";
         }
-        const DateTime want = day == kZeroDay ? DateTime{} : ReadBack(date, locale, 2024);
+        const DateTime want = ReadBack(date, locale, 2024);
         if (tally.Failed(read == want)) {
             ADD_FAILURE() << Ymd(date) << ": \"" << text << "\" reads as "
                           << ::testing::PrintToString(read) << ", expected "

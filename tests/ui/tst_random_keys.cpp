@@ -361,9 +361,12 @@ class RandomKeysTest : public QObject {
                 }
             }
             const std::string startText = field.Text();
+            // 30 December 1899 is the date-time 0, which is also what no date
+            // reads as; written out, it is a date.
             auto readsAsDate = [&](const std::string& text) {
                 return date != nullptr &&
-                       veldrum::ParseDate(text, date->FieldLocale(), kToday) != DateTime{};
+                       (veldrum::ParseDate(text, date->FieldLocale(), kToday) != DateTime{} ||
+                        text == veldrum::FormatDate(DateTime{}, date->FieldLocale()));
             };
             if (readsAsDate(startText)) {
                 lastDate = startText;
