@@ -29,7 +29,6 @@ void BM_CalculateSizeDerivesTime(benchmark::State& state) {
         odd = !odd;
         size.SetDecimals(3);
         size.Edit(odd ? "700" : "4480.5");
-        calc.CurrentTag = 22;  // the speed stays the edit before
         calc.Calculate(3);
         benchmark::DoNotOptimize(form.Fields().Time(45).Stored());
     }
@@ -53,7 +52,6 @@ void BM_CalculateTimeDerivesSpeed(benchmark::State& state) {
         odd = !odd;
         minutes.SetDecimals(3);
         minutes.Edit(odd ? "12.5" : "90");
-        calc.CurrentTag = 3;
         calc.Calculate(32);
         benchmark::DoNotOptimize(form.Fields().Numeric(21).Text().data());
     }

@@ -3,9 +3,11 @@
 #include "calculator.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "rounding.h"
+#include "visits.h"
 
 namespace veldrum {
 namespace {
@@ -19,13 +21,27 @@ long double LimitOf(Group group) {
     return BaseField(group).maximum;
 }
 
+// A quantity as the base field of the tag's quantity shows it.
+long double Shown(int tag, long double bytes, long double bytesPerSec, long double seconds) {
+    switch (QuantityOfTag(tag)) {
+        case Quantity::Size:
+            return bytes;
+        case Quantity::Speed:
+            return bytesPerSec;
+        case Quantity::Time:
+            return seconds;
+        case Quantity::None:
+            break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Calculator::Create() {
     const auto hold = form_.Fields().HoldNotices();
     CurrentTag = 0;
     PreviousTag = 0;
-    currentTyped_ = false;
     FieldSet& fields = form_.Fields();
     for (Field* f : fields.All()) {
         if (auto* numeric = dynamic_cast<NumericField*>(f)) {
@@ -48,7 +64,6 @@ void Calculator::Reset() {
     }
     CurrentTag = 0;
     PreviousTag = 0;
-    currentTyped_ = false;
     fields.Time(tag::DurationTime).Write(DateTime{});
     fields.Date(tag::DateStart).Write(form_.Now());
     fields.Date(tag::DateEnd).Write(form_.Now());
@@ -68,23 +83,6 @@ void Calculator::StartNow() {
     Calculate(tag::TimeStart);
 }
 
-void Calculator::RecordEdit(int tag, bool typed) {
-    if (tag == CurrentTag) {
-        currentTyped_ = currentTyped_ || typed;
-        return;
-    }
-    // A keyboard pass through the fields of one quantity is one visit to it,
-    // however many of them it crosses; only two typed edits make two visits.
-    const Quantity quantity = QuantityOfTag(tag);
-    const bool sameVisit = quantity != Quantity::None && quantity == QuantityOfTag(CurrentTag) &&
-                           !(typed && currentTyped_);
-    if (!sameVisit) {
-        PreviousTag = CurrentTag;
-    }
-    CurrentTag = tag;
-    currentTyped_ = typed;
-}
-
 void Calculator::Calculate(int tag) {
     FieldSet& fields = form_.Fields();
     // The widgets show each field once, as the calculation leaves it.
@@ -92,8 +90,6 @@ void Calculator::Calculate(int tag) {
     auto numeric = [&](int t) -> NumericField& { return fields.Numeric(t); };
     Field* edited = fields.Find(tag);
     const bool typed = edited != nullptr && edited->UserChanged();
-
-    RecordEdit(tag, typed);
 
     auto setDecimals = [&](auto decimalsOf) {
         for (Field* f : fields.All()) {
@@ -111,6 +107,20 @@ void Calculator::Calculate(int tag) {
     long double BitsPerSec = numeric(tag::BitsPerSec).Value();
     long double BytesPerSec = numeric(tag::BytesPerSec).Value();
     long double Seconds = numeric(tag::Seconds).Value();
+
+    const std::optional<Visits> visits =
+        Visit({CurrentTag, PreviousTag}, tag, typed, Shown(tag, Bytes, BytesPerSec, Seconds) == 0);
+    // Decimals only where the value has a fraction.
+    const auto fractionDecimals = [](const NumericField& n) {
+        const long double v = n.Value();
+        return v != std::trunc(v) ? 3 : 0;
+    };
+    if (!visits) {
+        setDecimals(fractionDecimals);
+        return;
+    }
+    CurrentTag = visits->current;
+    PreviousTag = visits->previous;
 
     bool warned = false;
     // A quantity beyond its limit is cut to it; the user hears of it once,
@@ -259,11 +269,7 @@ void Calculator::Calculate(int tag) {
 
     Propagate();
 
-    // Decimals only where the value has a fraction.
-    setDecimals([](const NumericField& n) {
-        const long double v = n.Value();
-        return v != std::trunc(v) ? 3 : 0;
-    });
+    setDecimals(fractionDecimals);
 
     // The calculation took the edit; passing through the field later is no edit.
     if (edited != nullptr) {

@@ -35,10 +35,7 @@ class Calculator {
     int PreviousTag = 0;  // the tag of the quantity visited before it
 
   private:
-    void RecordEdit(int tag, bool typed);
-
     Form& form_;
-    bool currentTyped_ = false;  // whether the user changed CurrentTag's field
 };
 
 }  // namespace veldrum

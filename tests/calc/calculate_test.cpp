@@ -140,7 +140,8 @@ struct DeriveRow {
     const char* name;
     Quantity edited;
     Locks locks;
-    int previousTag;
+    int currentBefore;  // the tag calculated before the edit
+    int previousAfter;  // the edit before, as the calculation keeps it
     Quantity derived;
 };
 
@@ -152,31 +153,31 @@ constexpr Locks kTimeLock{false, false, true};
 using enum Quantity;
 
 const DeriveRow kDeriveRows[] = {
-    {"size_speed_locked_previous_time", Size, kSpeedLock, 44, Time},
-    {"size_speed_locked_previous_none", Size, kSpeedLock, 0, Time},
-    {"size_time_locked_previous_speed", Size, kTimeLock, 12, Speed},
-    {"size_time_locked_previous_none", Size, kTimeLock, 0, Speed},
-    {"size_previous_bit_speed", Size, kNoLock, 12, Time},
-    {"size_previous_byte_speed", Size, kNoLock, 25, Time},
-    {"size_previous_time", Size, kNoLock, 41, Speed},
-    {"size_previous_size", Size, kNoLock, 3, None},
-    {"size_previous_none", Size, kNoLock, 0, None},
-    {"speed_size_locked_previous_time", Speed, kSizeLock, 33, Time},
-    {"speed_size_locked_previous_none", Speed, kSizeLock, 0, Time},
-    {"speed_time_locked_previous_size", Speed, kTimeLock, 1, Size},
-    {"speed_time_locked_previous_none", Speed, kTimeLock, 0, Size},
-    {"speed_previous_size", Speed, kNoLock, 5, Time},
-    {"speed_previous_time", Speed, kNoLock, 46, Size},
-    {"speed_previous_other_speed_ladder", Speed, kNoLock, 12, None},
-    {"speed_previous_none", Speed, kNoLock, 0, None},
-    {"time_size_locked_previous_speed", Time, kSizeLock, 22, Speed},
-    {"time_size_locked_previous_none", Time, kSizeLock, 0, Speed},
-    {"time_speed_locked_previous_size", Time, kSpeedLock, 2, Size},
-    {"time_speed_locked_previous_none", Time, kSpeedLock, 0, Size},
-    {"time_previous_size", Time, kNoLock, 4, Speed},
-    {"time_previous_speed", Time, kNoLock, 15, Size},
-    {"time_previous_time", Time, kNoLock, 31, None},
-    {"time_previous_none", Time, kNoLock, 0, None},
+    {"size_speed_locked_previous_time", Size, kSpeedLock, 44, 44, Time},
+    {"size_speed_locked_previous_none", Size, kSpeedLock, 0, 0, Time},
+    {"size_time_locked_previous_speed", Size, kTimeLock, 12, 12, Speed},
+    {"size_time_locked_previous_none", Size, kTimeLock, 0, 0, Speed},
+    {"size_previous_bit_speed", Size, kNoLock, 12, 12, Time},
+    {"size_previous_byte_speed", Size, kNoLock, 25, 25, Time},
+    {"size_previous_time", Size, kNoLock, 41, 41, Speed},
+    {"size_after_size_one_visit", Size, kNoLock, 3, 0, None},
+    {"size_previous_none", Size, kNoLock, 0, 0, None},
+    {"speed_size_locked_previous_time", Speed, kSizeLock, 33, 33, Time},
+    {"speed_size_locked_previous_none", Speed, kSizeLock, 0, 0, Time},
+    {"speed_time_locked_previous_size", Speed, kTimeLock, 1, 1, Size},
+    {"speed_time_locked_previous_none", Speed, kTimeLock, 0, 0, Size},
+    {"speed_previous_size", Speed, kNoLock, 5, 5, Time},
+    {"speed_previous_time", Speed, kNoLock, 46, 46, Size},
+    {"speed_after_other_speed_ladder_one_visit", Speed, kNoLock, 12, 0, None},
+    {"speed_previous_none", Speed, kNoLock, 0, 0, None},
+    {"time_size_locked_previous_speed", Time, kSizeLock, 22, 22, Speed},
+    {"time_size_locked_previous_none", Time, kSizeLock, 0, 0, Speed},
+    {"time_speed_locked_previous_size", Time, kSpeedLock, 2, 2, Size},
+    {"time_speed_locked_previous_none", Time, kSpeedLock, 0, 0, Size},
+    {"time_previous_size", Time, kNoLock, 4, 4, Speed},
+    {"time_previous_speed", Time, kNoLock, 15, 15, Size},
+    {"time_after_time_one_visit", Time, kNoLock, 31, 0, None},
+    {"time_previous_none", Time, kNoLock, 0, 0, None},
 };
 
 class DeriveTest : public CalculateTest, public ::testing::WithParamInterface<DeriveRow> {};
@@ -191,7 +192,7 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
     Enter(32, "1");
     ExpectQuantities(7372800, 1024, 60);
 
-    calc_.CurrentTag = row.previousTag;
+    calc_.CurrentTag = row.currentBefore;
     form_.locks = row.locks;
     long double bytes = 7372800;
     long double speed = 1024;
@@ -227,7 +228,7 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
             break;
     }
     EXPECT_EQ(calc_.CurrentTag, tag);
-    EXPECT_EQ(calc_.PreviousTag, row.previousTag);
+    EXPECT_EQ(calc_.PreviousTag, row.previousAfter);
     ExpectQuantities(bytes, speed, seconds);
     ExpectPrecision();
     EXPECT_TRUE(form_.warnings.empty());
@@ -235,6 +236,116 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DeriveTest, ::testing::ValuesIn(kDeriveRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Which calculations count as a visit to a quantity. A field passed through
+// unchanged while its quantity is 0 is no visit: the tags stay and nothing
+// is derived. Every other call for the current quantity continues its visit.
+struct VisitRow {
+    const char* name;
+    int previous;  // made the edit before by typing into it, 0 for none
+    int current;   // then typed into, 0 for none
+    int tag;       // the field calculated
+    bool typed;    // typed into, or only passed through
+    bool zero;     // its quantity shows 0
+    int currentAfter;
+    int previousAfter;
+    Quantity derived;
+};
+
+const VisitRow kVisitRows[] = {
+    {"pass_empty_speed_after_size", 0, 4, 21, false, true, 4, 0, None},
+    {"pass_empty_bit_speed_after_size", 0, 4, 13, false, true, 4, 0, None},
+    {"pass_empty_seconds_after_size_and_speed", 4, 22, 31, false, true, 22, 4, None},
+    {"pass_empty_start_after_size_and_speed", 4, 22, tag::TimeStart, false, true, 22, 4, None},
+    {"pass_empty_end_date_after_size_and_speed", 4, 22, tag::DateEnd, false, true, 22, 4, None},
+    {"pass_empty_size_with_nothing_before", 0, 0, 1, false, true, 0, 0, None},
+    {"pass_speed_showing_a_value_after_size", 0, 3, 22, false, false, 22, 3, Time},
+    {"pass_size_showing_a_value_after_speed", 31, 22, 1, false, false, 1, 22, Time},
+    {"pass_time_showing_a_value_with_nothing_before", 0, 0, 33, false, false, 33, 0, None},
+    {"type_into_empty_speed_after_size", 0, 3, 22, true, true, 22, 3, Time},
+    {"type_into_empty_time_after_speed", 0, 22, 33, true, true, 33, 22, Size},
+    {"second_speed_in_another_unit", 3, 22, 23, true, false, 23, 3, Time},
+    {"second_speed_on_the_other_ladder_passed", 3, 22, 12, false, false, 12, 3, Time},
+    {"second_size_after_speed", 22, 2, 5, true, false, 5, 22, Time},
+    {"second_size_with_nothing_before", 0, 2, 3, true, false, 3, 0, None},
+    {"same_field_passed_again", 22, 3, 3, false, false, 3, 22, Time},
+    {"duration_after_a_time_and_size", 2, 31, 41, true, false, 41, 2, Speed},
+};
+
+class VisitTest : public CalculateTest, public ::testing::WithParamInterface<VisitRow> {
+  protected:
+    // The base fields as the quantities show them; the unit fields are not read.
+    void Show(long double bytes, long double bytesPerSec, long double seconds) {
+        Fields().Numeric(tag::Bytes).Write(bytes);
+        Fields().Numeric(tag::BitsPerSec).Write(bytesPerSec * 8);
+        Fields().Numeric(tag::BytesPerSec).Write(bytesPerSec);
+        Fields().Numeric(tag::Seconds).Write(seconds);
+    }
+};
+
+TEST_P(VisitTest, KeepsTheTagsAndDerives) {
+    const VisitRow& row = GetParam();
+    for (int edit : {row.previous, row.current}) {
+        if (edit != 0) {
+            Enter(edit, "2");
+        }
+    }
+    ASSERT_EQ(calc_.CurrentTag, row.current);
+    ASSERT_EQ(calc_.PreviousTag, row.previous);
+
+    // Three quantities that do not fit together, one of them 0 where the row says.
+    const Quantity of = row.tag <= 5 ? Size : row.tag <= 25 ? Speed : Time;
+    Show(of == Size && row.zero ? 0 : 7372800, of == Speed && row.zero ? 0 : 1024,
+         of == Time && row.zero ? 0 : 60);
+    const long double bytes = Value(tag::Bytes);
+    const long double speed = Value(tag::BytesPerSec);
+    const long double seconds = Value(tag::Seconds);
+    if (row.typed) {
+        Type(row.tag, "3");
+    }
+    const auto before = form_.Texts();
+    calc_.Calculate(row.tag);
+
+    EXPECT_EQ(calc_.CurrentTag, row.currentAfter);
+    EXPECT_EQ(calc_.PreviousTag, row.previousAfter);
+    // A quantity changes when it was typed or derived, and only then.
+    auto changes = [&](Quantity q) { return (q == of && row.typed) || q == row.derived; };
+    EXPECT_EQ(changes(Size), Value(tag::Bytes) != bytes);
+    EXPECT_EQ(changes(Speed), Value(tag::BytesPerSec) != speed);
+    EXPECT_EQ(changes(Time), Value(tag::Seconds) != seconds);
+    if (!row.typed && row.zero) {
+        EXPECT_EQ(form_.Texts(), before);  // no field rewritten
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VisitTest, ::testing::ValuesIn(kVisitRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keyboard's way to Hours after a size: passing the empty speed and the
+// seconds keeps the size as the edit before, so the speed is derived.
+TEST_F(CalculateTest, PassingEmptyFieldsKeepsTheSizeTyped) {
+    Enter(4, "20");
+    for (int passed : {4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32}) {
+        calc_.Calculate(passed);
+    }
+    Enter(33, "2");
+    EXPECT_EQ(Text(4), "20");
+    EXPECT_EQ(Value(tag::Bytes), 21474836480);
+    EXPECT_EQ(Text(tag::BitsPerSec), "23860929.422");
+    EXPECT_EQ(Text(13), "22.756");
+}
+
+// A second speed in another unit after size and speed: the time follows it.
+TEST_F(CalculateTest, SecondSpeedInAnotherUnitDerivesTheTime) {
+    Enter(3, "700");
+    Enter(22, "1000");
+    EXPECT_EQ(Text(tag::Seconds), "716.800");
+    Enter(23, "2");
+    EXPECT_EQ(Text(tag::Seconds), "350");
+    Enter(2, "1");
+    Enter(4, "3");
+    EXPECT_EQ(Text(tag::Seconds), "1536");
+}
 
 // The first steps a user takes, in every locale: the grouped size text must
 // read back when the next calculation takes its base value from it.
@@ -322,11 +433,11 @@ TEST_F(CalculateTest, SameFieldTwiceKeepsThePreviousTag) {
     EXPECT_EQ(calc_.PreviousTag, 22);
     EXPECT_EQ(Value(31), 2);
 
-    // KiB then MiB: the size was edited before, nothing is derived.
+    // KiB then MiB: one visit to the size, after the speed, so the time follows.
     Enter(3, "1");
-    EXPECT_EQ(calc_.PreviousTag, 2);
+    EXPECT_EQ(calc_.PreviousTag, 22);
     EXPECT_EQ(Value(1), 1048576);
-    EXPECT_EQ(Value(31), 2);
+    EXPECT_EQ(Value(31), 1024);
     EXPECT_EQ(Value(21), 1024);
 }
 
@@ -577,6 +688,20 @@ TEST_F(CalculateTest, EmptyEndDateCountsFrom30December1899) {
     EXPECT_TRUE(form_.warnings.empty());
 }
 
+// 30 December 1899 is the date-time 0, which is also what no date reads as;
+// written by a calculation it still shows, and it is the field's last date.
+TEST_F(CalculateTest, TheFirstDayOfTheCountShows) {
+    Enter(34, "1");
+    Enter(tag::DateEnd, "12/31/1899");
+    EXPECT_EQ(Text(tag::DateStart), "12/30/1899");
+    DateField& start = Fields().Date(tag::DateStart);
+    start.Edit("02/30/2024");
+    EXPECT_FALSE(start.Confirm(kNow));
+    EXPECT_EQ(Text(tag::DateStart), "12/30/1899");
+    start.Edit("12/30/1899");
+    EXPECT_TRUE(start.Confirm(kNow));
+}
+
 struct DurationRow {
     const char* name;
     int tag;
@@ -655,7 +780,9 @@ TEST_F(CalculateTest, TabbingThroughAQuantityKeepsTheOneEditedBefore) {
     for (int passed : {3, 4, 5, 11, 12, 13, 14, 15, 21}) {
         calc_.Calculate(passed);
     }
-    EXPECT_EQ(calc_.PreviousTag, 5);  // the size, left at its last field
+    // The speed, passed while it is 0, was no visit.
+    EXPECT_EQ(calc_.CurrentTag, 5);
+    EXPECT_EQ(calc_.PreviousTag, 0);
     Enter(22, "1000");
     EXPECT_EQ(calc_.CurrentTag, 22);
     EXPECT_EQ(calc_.PreviousTag, 5);
@@ -672,18 +799,31 @@ TEST_F(CalculateTest, TabbingThroughAQuantityKeepsTheOneEditedBefore) {
     EXPECT_EQ(Text(21), "2925.714");
 }
 
-TEST_F(CalculateTest, TwoTypedEditsOfOneQuantityAreTwoVisits) {
+// Two edits of one quantity in a row are one visit to it, typed or passed,
+// so the quantity before them still decides what is derived.
+TEST_F(CalculateTest, EditsOfOneQuantityInARowAreOneVisit) {
     Enter(22, "1");
     Enter(2, "1");
     calc_.Calculate(2);  // leaving KiB after Enter
-    Enter(3, "1");       // a second typed size edit: the size was edited before
-    EXPECT_EQ(calc_.PreviousTag, 2);
-    EXPECT_EQ(Value(31), 1);
+    Enter(3, "1");       // a second typed size edit: the speed stays the edit before
+    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(Value(31), 1024);
 
-    // A typed edit after a field merely passed through is part of that visit.
-    calc_.Calculate(4);
-    Enter(5, "1");
-    EXPECT_EQ(calc_.PreviousTag, 2);
+    calc_.Calculate(3);
+    Enter(4, "1");
+    EXPECT_EQ(calc_.CurrentTag, 4);
+    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(Value(31), 1048576);
+}
+
+// With no other quantity before them, two size edits still derive nothing.
+TEST_F(CalculateTest, EditsOfOneQuantityAloneDeriveNothing) {
+    Enter(2, "1");
+    Enter(4, "3");
+    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(Value(1), 3221225472);
+    EXPECT_EQ(Value(21), 0);
+    EXPECT_EQ(Value(31), 0);
 }
 
 TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
@@ -691,7 +831,7 @@ TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
     form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
     calc_.StartNow();
     EXPECT_EQ(calc_.CurrentTag, tag::TimeStart);
-    EXPECT_EQ(calc_.PreviousTag, 31);
+    EXPECT_EQ(calc_.PreviousTag, 0);  // the time again: the same visit
     EXPECT_EQ(Text(tag::TimeEnd), "12:01:00");
     // Taken by the calculation: passing through the start later is no edit.
     EXPECT_FALSE(Fields().Find(tag::TimeStart)->UserChanged());
@@ -707,9 +847,10 @@ TEST_F(CalculateTest, ChangedFieldIsReadBack) {
 
 TEST_F(CalculateTest, PassingThroughASpeedDerivesTheTimeFromIt) {
     Enter(22, "1");
-    Enter(2, "1");
-    Enter(3, "700");  // after KiB: nothing derived, the time stays 1 s
-    EXPECT_EQ(Value(31), 1);
+    Enter(31, "0");   // after the speed: a size of 0
+    Enter(3, "700");  // after the time: no speed from a time of 0
+    EXPECT_EQ(Value(31), 0);
+    EXPECT_EQ(Value(21), 1024);
     calc_.Calculate(22);
     EXPECT_EQ(Value(21), 1024);
     EXPECT_EQ(Value(31), 716800);

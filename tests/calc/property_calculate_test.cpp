@@ -117,6 +117,21 @@ long double Value(const State& s, int tag) {
     return s.values[tag].value_or(0.0L);
 }
 
+// A quantity as the base field of the tag's quantity shows it.
+long double Shown(const State& s, int tag) {
+    switch (QuantityOf(tag)) {
+        case Quantity::Size:
+            return Value(s, 1);
+        case Quantity::Speed:
+            return Value(s, 21);
+        case Quantity::Time:
+            return Value(s, 31);
+        case Quantity::None:
+            break;
+    }
+    return 0;
+}
+
 State Read(FakeForm& form) {
     const Locale& locale = form.Fields().FieldLocale();
     State s;
@@ -293,6 +308,16 @@ Prediction Predict(const State& before, int tag, bool converted, int previousTag
     p.bits = bits;
     p.perSec = perSec;
     p.seconds = seconds;
+    return p;
+}
+
+// The base quantities standing as they were.
+Prediction Unchanged(const State& before) {
+    Prediction p;
+    p.bytes = Value(before, 1);
+    p.bits = Value(before, 11);
+    p.perSec = Value(before, 21);
+    p.seconds = Value(before, 31);
     return p;
 }
 
@@ -512,7 +537,6 @@ class Sequence {
             pins_ = {};
             form_.locks = {};
             current_ = previous_ = 0;
-            currentTyped_ = false;
             timesConsistent_ = true;
             warnings_ = form_.warnings.size();
             last_ = ReadState();
@@ -520,20 +544,14 @@ class Sequence {
         }
     }
 
-    // A pass through the fields of one quantity is one visit to it; two typed
-    // edits of one quantity are two.
-    void Track(int tag, bool typed) {
-        if (tag == current_) {
-            currentTyped_ = currentTyped_ || typed;
-            return;
-        }
-        const bool sameVisit = QuantityOf(tag) != Quantity::None &&
-                               QuantityOf(tag) == QuantityOf(current_) && !(typed && currentTyped_);
-        if (!sameVisit) {
+    // Every call for one quantity in a row is one visit to it; the quantity
+    // visited before stays the edit before.
+    void Track(int tag) {
+        if (tag != current_ &&
+            (QuantityOf(tag) == Quantity::None || QuantityOf(tag) != QuantityOf(current_))) {
             previous_ = current_;
         }
         current_ = tag;
-        currentTyped_ = typed;
     }
 
     // Typing into an enabled field and confirming it, or passing through it.
@@ -631,8 +649,14 @@ class Sequence {
 
     void Calculate(const State& before, int tag, bool converted, bool typed) {
         const State edited = ReadState();
-        Track(tag, typed);
-        const Prediction p = Predict(edited, tag, converted, previous_, form_.locks);
+        // A field passed through unchanged while its quantity shows 0 is no
+        // visit: nothing but the decimals changes.
+        const bool visit = typed || QuantityOf(tag) == Quantity::None || Shown(edited, tag) != 0;
+        if (visit) {
+            Track(tag);
+        }
+        const Prediction p =
+            visit ? Predict(edited, tag, converted, previous_, form_.locks) : Unchanged(edited);
         Core("Calculate(" + std::to_string(tag) + ")", [&] { calc_.Calculate(tag); });
         ++stats_.calculations;
         ++stats_.derived[static_cast<int>(p.derived)];
@@ -802,7 +826,6 @@ class Sequence {
     Pins pins_;
     int current_ = 0;
     int previous_ = 0;
-    bool currentTyped_ = false;
     bool timesConsistent_ = true;  // start, duration and end were last written together
     State last_;
     size_t warnings_ = 0;

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "visits.h"
+
+#include "pins.h"
+
+namespace veldrum {
+
+std::optional<Visits> Visit(Visits visits, int tag, bool changed, bool quantityIsZero) {
+    const Quantity quantity = QuantityOfTag(tag);
+    if (quantity != Quantity::None && !changed && quantityIsZero) {
+        return std::nullopt;
+    }
+    const bool sameQuantity =
+        quantity != Quantity::None && quantity == QuantityOfTag(visits.current);
+    if (tag != visits.current && !sameQuantity) {
+        visits.previous = visits.current;
+    }
+    visits.current = tag;
+    return visits;
+}
+
+}  // namespace veldrum
