@@ -94,7 +94,8 @@ const TimeWords& TimeWordsOf(long double factor) {
 
 struct PinWords {
     const char* name;
-    const char* toolTip;  // %1: the shortcut
+    const char* toolTip;        // %1: the shortcut
+    const char* unlockToolTip;  // the same, while locked
     const char* shortcut;
 };
 
@@ -104,18 +105,21 @@ constexpr PinWords kSizePin{
     QT_TRANSLATE_NOOP("Description",
                       "Lock the size: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
+    QT_TRANSLATE_NOOP("Description", "Unlock the size: its fields can be edited again (%1)"),
     "Ctrl+1"};
 constexpr PinWords kSpeedPin{
     QT_TRANSLATE_NOOP("Description", "Lock the speed"),
     QT_TRANSLATE_NOOP("Description",
                       "Lock the speed: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
+    QT_TRANSLATE_NOOP("Description", "Unlock the speed: its fields can be edited again (%1)"),
     "Ctrl+2"};
 constexpr PinWords kTimePin{
     QT_TRANSLATE_NOOP("Description", "Lock the time"),
     QT_TRANSLATE_NOOP("Description",
                       "Lock the time: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
+    QT_TRANSLATE_NOOP("Description", "Unlock the time: its fields can be edited again (%1)"),
     "Ctrl+3"};
 constexpr std::array kPins{kSizePin, kSpeedPin, kSpeedPin, kTimePin, kTimePin};
 
@@ -200,12 +204,12 @@ QString PinShortcut(int pinTag) {
     return QString::fromLatin1(kPins.at(pinTag - 1).shortcut);
 }
 
-QString PinToolTip(int pinTag) {
+QString PinToolTip(int pinTag, bool down) {
     const PinWords& p = kPins.at(pinTag - 1);
     // The key as the desktop names it in this language ("Strg+1").
     const QString key =
         QKeySequence(QString::fromLatin1(p.shortcut)).toString(QKeySequence::NativeText);
-    return Tr("Description", p.toolTip).arg(key);
+    return Tr("Description", down ? p.unlockToolTip : p.toolTip).arg(key);
 }
 
 }  // namespace veldrum::ui

@@ -25,7 +25,8 @@ QString SiReading(const FieldInfo& field, long double base, const Locale& locale
 
 // Pins by tag 1 to 5.
 QString PinAccessibleName(int pinTag);
-QString PinToolTip(int pinTag);
+// How to lock the quantity, or while it is locked (`down`) how to unlock it.
+QString PinToolTip(int pinTag, bool down);
 // The key that acts as a click on the quantity's first pin.
 QString PinShortcut(int pinTag);
 

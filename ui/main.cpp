@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -133,7 +134,9 @@ void TfrmMain::Build() {
                 pin->setIcon(PinIcon());
                 pin->setProperty("tag", p.tag);
                 pin->setAccessibleName(PinAccessibleName(p.tag));
-                pin->setToolTip(PinToolTip(p.tag));
+                pin->setToolTip(PinToolTip(p.tag, false));
+                connect(pin, &QToolButton::toggled, pin,
+                        [pin, tag = p.tag](bool down) { pin->setToolTip(PinToolTip(tag, down)); });
                 pinButtons_[p.tag - 1] = pin;
                 connect(pin, &QToolButton::clicked, this, [this, pin] { sbLockClick(pin); });
                 widget = pin;
@@ -186,8 +189,22 @@ void TfrmMain::Build() {
         connect(key, &QShortcut::activated, first, &QToolButton::click);
     }
     auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
-    connect(copy, &QShortcut::activated, this,
-            [this] { QGuiApplication::clipboard()->setText(Summary()); });
+    connect(copy, &QShortcut::activated, this, &TfrmMain::CopySummary);
+}
+
+void TfrmMain::CopySummary() {
+    // A value typed or stepped but not yet confirmed is taken first, as Enter
+    // takes it, so the copy never shows a window half brought up to date.
+    for (const auto& [widget, field] : fieldWidgets_) {
+        if (HoldsFocus(widget) && field->UserChanged()) {
+            QWidget* focus = QApplication::focusWidget();
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(focus, &enter);
+            }
+        }
+    }
+    QGuiApplication::clipboard()->setText(Summary());
 }
 
 QString TfrmMain::Summary() const {

@@ -49,6 +49,8 @@ class TfrmMain : public QWidget, private Form {
 
     // A short plain-text account of the window, for the clipboard.
     QString Summary() const;
+    // Ctrl+Shift+C: the summary onto the clipboard.
+    void CopySummary();
 
     // The window's event handlers.
     void FormCreate();

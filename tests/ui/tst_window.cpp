@@ -342,6 +342,13 @@ class WindowTest : public QObject {
                          qPrintable(Text(p.name)));
             }
         }
+
+        // While locked, the tip says how to unlock, and after it how to lock again.
+        const QString locked = HoverToolTip(Control(pin));
+        QVERIFY2(locked.startsWith(QStringLiteral("Unlock the ") + quantity), qPrintable(locked));
+        QVERIFY2(locked.contains(key), qPrintable(locked));
+        QTest::keySequence(window.get(), QKeySequence(key));
+        QCOMPARE(HoverToolTip(Control(pin)), tip);
     }
 
     // A date's tooltip is the full date with its weekday, in the locale's
@@ -630,6 +637,21 @@ class WindowTest : public QObject {
             qPrintable(lines[0]));
         QVERIFY2(lines[2].contains(QStringLiteral(" Mbit/s counted in powers of 1000 (")),
                  qPrintable(lines[2]));
+    }
+
+    // Copying while a typed value waits for Enter takes it first, as Enter
+    // would, so the summary agrees with itself.
+    void summaryTakesTheWaitingEdit() {
+        Confirm("speMB", "700");
+        Control(QStringLiteral("speKbyte_S"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+        QTest::keySequence(QApplication::focusWidget(),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("\nTime: 716.800 Seconds, 0.199 Hours\n")),
+                 qPrintable(copied));
+        QCOMPARE(Shown(Control(QStringLiteral("speKbyte_S"))), QStringLiteral("1000"));
+        QCOMPARE(QApplication::focusWidget(), Control(QStringLiteral("speKbyte_S")));
     }
 
     // A speed field's tooltip adds the speed in the SI unit of its prefix,

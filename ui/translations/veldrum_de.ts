@@ -138,6 +138,18 @@
         <source>End date calendar</source>
         <translation>Kalender des Enddatums</translation>
     </message>
+    <message>
+        <source>Unlock the size: its fields can be edited again (%1)</source>
+        <translation>Größe freigeben: Ihre Felder sind wieder bearbeitbar (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the speed: its fields can be edited again (%1)</source>
+        <translation>Datenrate freigeben: Ihre Felder sind wieder bearbeitbar (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the time: its fields can be edited again (%1)</source>
+        <translation>Zeit freigeben: Ihre Felder sind wieder bearbeitbar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

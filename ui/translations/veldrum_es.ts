@@ -138,6 +138,18 @@
         <source>End date calendar</source>
         <translation>Calendario de la fecha de fin</translation>
     </message>
+    <message>
+        <source>Unlock the size: its fields can be edited again (%1)</source>
+        <translation>Desbloquear el tamaño: sus campos vuelven a poder editarse (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the speed: its fields can be edited again (%1)</source>
+        <translation>Desbloquear la velocidad: sus campos vuelven a poder editarse (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the time: its fields can be edited again (%1)</source>
+        <translation>Desbloquear el tiempo: sus campos vuelven a poder editarse (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -138,6 +138,18 @@
         <source>End date calendar</source>
         <translation>Calendrier de la date de fin</translation>
     </message>
+    <message>
+        <source>Unlock the size: its fields can be edited again (%1)</source>
+        <translation>Déverrouiller la taille&#xa0;: ses champs redeviennent modifiables (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the speed: its fields can be edited again (%1)</source>
+        <translation>Déverrouiller la vitesse&#xa0;: ses champs redeviennent modifiables (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the time: its fields can be edited again (%1)</source>
+        <translation>Déverrouiller le temps&#xa0;: ses champs redeviennent modifiables (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -138,6 +138,18 @@
         <source>End date calendar</source>
         <translation>終了日のカレンダー</translation>
     </message>
+    <message>
+        <source>Unlock the size: its fields can be edited again (%1)</source>
+        <translation>サイズの固定を解除: その欄を再び編集できます (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the speed: its fields can be edited again (%1)</source>
+        <translation>速度の固定を解除: その欄を再び編集できます (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the time: its fields can be edited again (%1)</source>
+        <translation>時間の固定を解除: その欄を再び編集できます (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -138,6 +138,18 @@
         <source>End date calendar</source>
         <translation>Kalender för slutdatum</translation>
     </message>
+    <message>
+        <source>Unlock the size: its fields can be edited again (%1)</source>
+        <translation>Lås upp storleken: dess fält kan redigeras igen (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the speed: its fields can be edited again (%1)</source>
+        <translation>Lås upp hastigheten: dess fält kan redigeras igen (%1)</translation>
+    </message>
+    <message>
+        <source>Unlock the time: its fields can be edited again (%1)</source>
+        <translation>Lås upp tiden: dess fält kan redigeras igen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
