@@ -11,15 +11,26 @@
 
 int main(int argc, char** argv) {
     // Text on a terminal with no display (over ssh, in a package build): the
-    // offscreen platform needs none, and no window opens.
-    if (veldrum::ui::AsksForHelpOrVersion(argc, argv)) {
+    // offscreen platform needs none, and no window opens. Qt's own notes
+    // (a missing runtime directory) would only clutter the answer.
+    const bool answerOnly = veldrum::ui::AsksForHelpOrVersion(argc, argv);
+    const bool noDisplay = !veldrum::ui::HasWindowSystem(argc, argv);
+    if (answerOnly || noDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     veldrum::ui::Application app(argc, argv);
     if (const auto answer = veldrum::ui::AnswerCommandLine(QCoreApplication::arguments())) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
+    }
+    if (noDisplay) {
+        std::fputs(
+            "veldrum: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+            "unset)\n",
+            stderr);
+        return 1;
     }
     // The texts follow the user's languages; the numbers keep the locale's format.
     veldrum::ui::InstallTranslations(veldrum::ui::UserLanguages());

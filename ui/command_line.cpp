@@ -44,4 +44,15 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv) {
     });
 }
 
+bool HasWindowSystem(int argc, const char* const* argv) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            return true;
+        }
+    }
+    return std::any_of(argv + std::min(argc, 1), argv + argc, [](std::string_view argument) {
+        return argument == "-platform" || argument == "--platform";
+    });
+}
+
 }  // namespace veldrum::ui

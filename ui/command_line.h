@@ -25,4 +25,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
 // --version, so that no window will open and no display is needed.
 bool AsksForHelpOrVersion(int argc, const char* const* argv);
 
+// Whether a window system is at hand: a display in the environment, or a
+// platform named by QT_QPA_PLATFORM or -platform. Without one the command
+// line is still read, on the offscreen platform.
+bool HasWindowSystem(int argc, const char* const* argv);
+
 }  // namespace veldrum::ui
