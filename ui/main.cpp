@@ -86,8 +86,17 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     setPalette(face);
     setAutoFillBackground(true);
     setFixedSize(kClientWidth, kClientHeight);
+    // Tahoma is set before the widgets exist, so that none is polished twice;
+    // a stand-in face is sized to the captions once they stand.
+    const QString family = QStringLiteral("Tahoma");
+    const std::optional<QFont> installed = InstalledFont(family);
+    if (installed) {
+        setFont(*installed);
+    }
     Build();
-    UseWindowFont(*this, QStringLiteral("Tahoma"));
+    if (!installed) {
+        UseWindowFont(*this, family);
+    }
     FormCreate();
 }
 

@@ -46,11 +46,18 @@ bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
     });
 }
 
+std::optional<QFont> InstalledFont(const QString& family) {
+    if (!QFontDatabase::hasFamily(family)) {
+        return std::nullopt;
+    }
+    QFont font(family);
+    font.setPixelSize(kFontPixels);
+    return font;
+}
+
 QFont WindowFont(const QString& family, std::span<const TextRoom> rooms) {
-    if (QFontDatabase::hasFamily(family)) {
-        QFont font(family);
-        font.setPixelSize(kFontPixels);
-        return font;
+    if (std::optional<QFont> installed = InstalledFont(family)) {
+        return *installed;
     }
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     for (int pixels = kFontPixels; pixels >= kSmallestPixels; --pixels) {

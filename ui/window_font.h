@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TextRoom {
 inline constexpr int kFontPixels = 11;
 
 bool Fits(const QFont& font, std::span<const TextRoom> rooms);
+
+// The family at 11 pixels, or nothing where it is not installed.
+std::optional<QFont> InstalledFont(const QString& family);
 
 // The family at 11 pixels where it is installed. Elsewhere the system's own
 // face at the largest size up to that at which every text fits: the layout
