@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "rounding.h"
 #include "visits.h"
@@ -131,7 +130,7 @@ void Calculator::Calculate(int tag) {
             if (!warned) {
                 warned = true;
                 hold.Flush();
-                form_.ShowError(std::string(kLimitWarning));
+                form_.ShowError(Warning::Limit);
             }
         }
     };

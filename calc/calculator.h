@@ -2,15 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
-
 #include "form.h"
 #include "pins.h"
 
 namespace veldrum {
-
-inline constexpr std::string_view kLimitWarning =
-    "Some values are on their limit.\rResults may not be accurate";
 
 // The recalculation after a confirmed edit. The fields are the only storage;
 // the two tags are the only state of its own.

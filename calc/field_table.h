@@ -35,9 +35,23 @@ const FieldInfo* FindField(std::string_view name);
 const FieldInfo& BaseField(Group group);
 
 namespace tag {
+// Every field's tag: 1 to 5 the size, 11 to 15 and 21 to 25 the two speed
+// ladders, 31 to 34 the times, 41 to 46 the duration, start and end.
 inline constexpr int Bytes = 1;
+inline constexpr int KiB = 2;
+inline constexpr int MiB = 3;
+inline constexpr int GiB = 4;
+inline constexpr int TiB = 5;
 inline constexpr int BitsPerSec = 11;
+inline constexpr int KbitPerSec = 12;
+inline constexpr int MbitPerSec = 13;
+inline constexpr int GbitPerSec = 14;
+inline constexpr int TbitPerSec = 15;
 inline constexpr int BytesPerSec = 21;
+inline constexpr int KBPerSec = 22;
+inline constexpr int MBPerSec = 23;
+inline constexpr int GBPerSec = 24;
+inline constexpr int TBPerSec = 25;
 inline constexpr int Seconds = 31;
 inline constexpr int Minutes = 32;
 inline constexpr int Hours = 33;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-
 #include "datetime.h"
 #include "field_set.h"
 
@@ -16,6 +14,9 @@ struct Locks {
     bool time = false;
 };
 
+// The calculation's one warning: some values were cut to their limits.
+enum class Warning { Limit };
+
 // What the calculation needs of the window; tests supply a fake one.
 class Form {
   public:
@@ -24,7 +25,7 @@ class Form {
     virtual FieldSet& Fields() = 0;
     virtual Locks LockState() const = 0;
     // Modal: returns when the user has dismissed the warning.
-    virtual void ShowError(const std::string& text) = 0;
+    virtual void ShowError(Warning warning) = 0;
     // The current local wall-clock date and time.
     virtual DateTime Now() = 0;
 };

@@ -65,6 +65,21 @@ void EnterAsKeyboard(QWidget* field) {
     QCoreApplication::sendEvent(field, &entry);
 }
 
+// The core's warnings in English, the source of their translations.
+constexpr std::pair<Warning, const char*> kWarningTexts[] = {
+    {Warning::Limit,
+     QT_TRANSLATE_NOOP("Window", "Some values are on their limit.\nResults may not be accurate")},
+};
+
+const char* WarningText(Warning warning) {
+    for (const auto& [key, text] : kWarningTexts) {
+        if (key == warning) {
+            return text;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(const QLocale& locale, Clock clock, QWidget* parent)
@@ -218,10 +233,6 @@ void TfrmMain::CopySummary() {
 
 QString TfrmMain::Summary() const {
     // The units a person quotes: a size in MiB and GiB, a speed in Mbit/s and MB/s.
-    constexpr int kMiB = 3;
-    constexpr int kGiB = 4;
-    constexpr int kMbitPerSec = 13;
-    constexpr int kMBPerSec = 23;
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
     auto values = [&](std::initializer_list<int> tags) {
         QStringList parts;
@@ -230,11 +241,13 @@ QString TfrmMain::Summary() const {
         }
         return parts.join(QStringLiteral(", "));
     };
-    const QString si = SiReading(*FindField(kMbitPerSec), fields_.Numeric(tag::BitsPerSec).Value(),
-                                 fields_.FieldLocale());
+    const QString si = SiReading(*FindField(tag::MbitPerSec),
+                                 fields_.Numeric(tag::BitsPerSec).Value(), fields_.FieldLocale());
     QStringList lines{
-        QCoreApplication::translate("Summary", "Size: %1").arg(values({tag::Bytes, kMiB, kGiB})),
-        QCoreApplication::translate("Summary", "Speed: %1").arg(values({kMbitPerSec, kMBPerSec})),
+        QCoreApplication::translate("Summary", "Size: %1")
+            .arg(values({tag::Bytes, tag::MiB, tag::GiB})),
+        QCoreApplication::translate("Summary", "Speed: %1")
+            .arg(values({tag::MbitPerSec, tag::MBPerSec})),
     };
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
@@ -357,15 +370,9 @@ void TfrmMain::Reset() {
     calculator_.Reset();
 }
 
-void TfrmMain::ShowError(const std::string& text) {
+void TfrmMain::ShowError(Warning warning) {
     ++warnings_;
-    QString message = QString::fromStdString(text);
-    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // The core's one warning, with its line break as the box shows it.
-    if (text == kLimitWarning) {
-        message = QCoreApplication::translate(
-            "Window", "Some values are on their limit.\nResults may not be accurate");
-    }
+    const QString message = QCoreApplication::translate("Window", WarningText(warning));
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Window", "Warning"), message,
                     QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);

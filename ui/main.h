@@ -39,7 +39,7 @@ class TfrmMain : public QWidget, private Form {
 
     void Calculate(int tag);
     void Reset();
-    void ShowError(const std::string& text) override;
+    void ShowError(Warning warning) override;
 
     // Replaces the clock for every later read of the current date-time.
     void SetClock(Clock clock) { clock_ = std::move(clock); }

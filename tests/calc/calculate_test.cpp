@@ -20,7 +20,6 @@ namespace veldrum::test {
 namespace {
 
 constexpr long double kPeta = 1125899906842624.0L;  // 1024^5
-const char* const kWarning = "Some values are on their limit.\rResults may not be accurate";
 const DateTime kNow = At(2024, 3, 5, 10, 0, 0, 250);
 
 // The window as it stands after start-up: created, then reset when shown.
@@ -596,8 +595,8 @@ TEST_P(LimitTest, CutsWithOneWarningBeforeWriting) {
     if (!row.warns) {
         return;
     }
-    const FakeForm::Warning& warning = form_.warnings.front();
-    EXPECT_EQ(warning.text, kWarning);
+    const FakeForm::WarningBox& warning = form_.warnings.front();
+    EXPECT_EQ(warning.warning, Warning::Limit);
     // Step 2 may have added decimals, but no value of the quantity has changed yet.
     const Locale& locale = Fields().FieldLocale();
     for (int tag : row.limitedTags) {

@@ -676,9 +676,9 @@ class Sequence {
                                           : std::string("none")));
         } else if (shown == 1) {
             ++stats_.warnings;
-            const FakeForm::Warning& w = form_.warnings.back();
-            if (w.text != kLimitWarning) {
-                Fail("the warning reads \"" + w.text + "\"");
+            const FakeForm::WarningBox& w = form_.warnings.back();
+            if (w.warning != Warning::Limit) {
+                Fail("not the limit's warning");
             }
             for (int t : TagsOf(p.cut)) {
                 const std::string& then = w.fieldTexts.at(t);

@@ -4,8 +4,8 @@
 
 namespace veldrum::test {
 
-void FakeForm::ShowError(const std::string& text) {
-    warnings.push_back({text, Texts()});
+void FakeForm::ShowError(veldrum::Warning warning) {
+    warnings.push_back({warning, Texts()});
 }
 
 std::map<int, std::string> FakeForm::Texts() const {

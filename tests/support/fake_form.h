@@ -17,9 +17,9 @@ namespace veldrum::test {
 // test sets, and a warning box that only takes notes.
 class FakeForm : public Form {
   public:
-    // What a warning box saw: its text and every field's text while it was open.
-    struct Warning {
-        std::string text;
+    // What a warning box saw: its warning and every field's text while it was open.
+    struct WarningBox {
+        veldrum::Warning warning;
         std::map<int, std::string> fieldTexts;
     };
 
@@ -27,14 +27,14 @@ class FakeForm : public Form {
 
     FieldSet& Fields() override { return fields_; }
     Locks LockState() const override { return locks; }
-    void ShowError(const std::string& text) override;
+    void ShowError(veldrum::Warning warning) override;
     DateTime Now() override { return clock; }
 
     std::map<int, std::string> Texts() const;
 
     Locks locks;
     DateTime clock;
-    std::vector<Warning> warnings;
+    std::vector<WarningBox> warnings;
 
   private:
     FieldSet fields_;

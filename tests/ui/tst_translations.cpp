@@ -510,7 +510,7 @@ class TranslationsTest : public QObject {
                 box->accept();
             }
         });
-        window->ShowError(std::string(veldrum::kLimitWarning));
+        window->ShowError(veldrum::Warning::Limit);
         const QString english =
             QStringLiteral("Some values are on their limit.\nResults may not be accurate");
         if (language == QLatin1String("en")) {
