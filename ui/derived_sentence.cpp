@@ -59,9 +59,9 @@ QString DurationWords(const FieldSet& fields) {
     return words.isEmpty() ? Count(kSeconds, QStringLiteral("0")) : words.join(QLatin1Char(' '));
 }
 
-QString TimeSentence(const FieldSet& fields, const QLocale& locale) {
+QString TimeSentence(const FieldSet& fields, const QLocale& locale, DateTime today) {
     const QString seconds = Count(kSeconds, Shown(fields, tag::Seconds));
-    const CivilDateTime end = Civil(fields.Date(tag::DateEnd).Read(DateTime{}));
+    const CivilDateTime end = Civil(fields.Date(tag::DateEnd).Read(today));
     const QDate date(end.year, static_cast<int>(end.month), static_cast<int>(end.day));
     if (Shown(fields, tag::DateEnd).isEmpty() || !date.isValid()) {
         return Tr("Time derived: %1, %2").arg(seconds, DurationWords(fields));
@@ -100,10 +100,11 @@ QString SpeedSentence(const FieldSet& fields) {
 
 }  // namespace
 
-QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale& locale) {
+QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale& locale,
+                        DateTime today) {
     switch (derived) {
         case Quantity::Time:
-            return TimeSentence(fields, locale);
+            return TimeSentence(fields, locale, today);
         case Quantity::Speed:
             return SpeedSentence(fields);
         case Quantity::Size:

@@ -15,7 +15,8 @@ namespace veldrum::ui {
 // "Time derived: 716.800 seconds, 11 minutes 56 seconds, ends Thursday,
 // 17 December 2026 10:11:56", "Speed derived: 22.756 Mbit/s, 23.861 Mbit/s in
 // SI units", "Size derived: 1,433.600 MiB". Empty for None. `locale` names
-// the end's day and month.
-QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale& locale);
+// the end's day and month; `today` reads its date as the field does.
+QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale& locale,
+                        DateTime today);
 
 }  // namespace veldrum::ui

@@ -332,7 +332,7 @@ void TfrmMain::Calculate(int tag) {
 void TfrmMain::Calculated(int tag, const std::vector<std::string>& before) {
     DescribeSpeeds(nullptr);
     const QString derived =
-        DerivedSentence(ChangedQuantity(fields_, tag, before), fields_, locale());
+        DerivedSentence(ChangedQuantity(fields_, tag, before), fields_, locale(), clock_());
     if (!derived.isEmpty()) {
         Announce(this, derived);
     }

@@ -66,6 +66,7 @@ class Announcement : public QLabel {
 
   public:
     using QLabel::QLabel;
+    int count = 0;
 };
 
 class NotificationAccessible : public QAccessibleWidget {
@@ -126,17 +127,24 @@ void Announce(QWidget* widget, const QString& text) {
         label = new Announcement(bar);
         label->setObjectName(QStringLiteral("announcement"));
         label->setGeometry(0, 0, 0, 0);
+        label->hide();
         bar->show();
     }
-    label->setText(text);
     // Shown afresh, so the same text is heard again.
     label->hide();
+    label->setText(text);
     label->show();
+    ++label->count;
 }
 
 QString LastAnnouncement(const QWidget* widget) {
     const Announcement* label = AnnouncementOf(widget);
     return label != nullptr ? label->text() : QString();
+}
+
+int AnnouncementCount(const QWidget* widget) {
+    const Announcement* label = AnnouncementOf(widget);
+    return label != nullptr ? label->count : 0;
 }
 
 }  // namespace veldrum::ui

@@ -24,7 +24,8 @@ void HoldUntilFocusSent(QWidget* widget);
 // window, which takes no room on the screen.
 void Announce(QWidget* widget, const QString& text);
 
-// The text announced last in the widget's window; for the tests.
+// The text announced last in the widget's window and how many were; for the tests.
 QString LastAnnouncement(const QWidget* widget);
+int AnnouncementCount(const QWidget* widget);
 
 }  // namespace veldrum::ui
