@@ -64,11 +64,13 @@ QString TimeSentence(const FieldSet& fields, const QLocale& locale, DateTime tod
     const CivilDateTime end = Civil(fields.Date(tag::DateEnd).Read(today));
     const QDate date(end.year, static_cast<int>(end.month), static_cast<int>(end.day));
     if (Shown(fields, tag::DateEnd).isEmpty() || !date.isValid()) {
-        return Tr("Time derived: %1, %2").arg(seconds, DurationWords(fields));
+        return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, %2"))
+            .arg(seconds, DurationWords(fields));
     }
     const QString ends =
         locale.toString(date, QLocale::LongFormat) + QLatin1Char(' ') + Shown(fields, tag::TimeEnd);
-    return Tr("Time derived: %1, %2, ends %3").arg(seconds, DurationWords(fields), ends);
+    return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, %2, ends %3"))
+        .arg(seconds, DurationWords(fields), ends);
 }
 
 // The unit a person quotes, or the base unit when that one shows nothing of
@@ -89,13 +91,15 @@ QString SpeedSentence(const FieldSet& fields) {
     const FieldInfo& field = Quoted(fields, kMbitPerSec, tag::BitsPerSec);
     const long double si = SiFactor(field);
     if (si <= 1) {
-        return Tr("Speed derived: %1").arg(WithUnit(fields, field));
+        return Tr(QT_TRANSLATE_NOOP("Announcement", "Speed derived: %1"))
+            .arg(WithUnit(fields, field));
     }
     const long double bits = fields.Numeric(tag::BitsPerSec).Value();
     const QString inSi = QString::fromStdString(FormatNumber(RoundedDisplay(bits, si), 3, true,
                                                              fields.FieldLocale())) +
                          QLatin1Char(' ') + UnitCaption(field);
-    return Tr("Speed derived: %1, %2 in SI units").arg(WithUnit(fields, field), inSi);
+    return Tr(QT_TRANSLATE_NOOP("Announcement", "Speed derived: %1, %2 in SI units"))
+        .arg(WithUnit(fields, field), inSi);
 }
 
 }  // namespace
@@ -108,7 +112,8 @@ QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale&
         case Quantity::Speed:
             return SpeedSentence(fields);
         case Quantity::Size:
-            return Tr("Size derived: %1").arg(WithUnit(fields, Quoted(fields, kMiB, tag::Bytes)));
+            return Tr(QT_TRANSLATE_NOOP("Announcement", "Size derived: %1"))
+                .arg(WithUnit(fields, Quoted(fields, kMiB, tag::Bytes)));
         case Quantity::None:
             break;
     }
