@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <algorithm>
 
+#include "screen_reader.h"
+
 namespace veldrum::ui {
 namespace {
 
@@ -354,6 +356,7 @@ bool FieldEdit::KeyRelease(QKeyEvent* event) {
 void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
     const Qt::FocusReason reason = event->reason();
     if (!StaysInField(reason)) {
+        HoldUntilFocusSent(widget_);
         hooks_.entered();
     }
     base();
@@ -370,6 +373,11 @@ void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
 void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, bool stays) {
     const bool leaving = !StaysInField(event->reason()) && !stays;
     if (leaving) {
+        // The calculation on leaving may rewrite the field the focus goes to.
+        QWidget* next = QApplication::focusWidget();
+        if (next != nullptr && next != widget_ && !widget_->isAncestorOf(next)) {
+            HoldUntilFocusSent(next);
+        }
         enterDown_ = false;
         Finish(true);
     }

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "field_notice.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "screen_reader.h"
 
 namespace veldrum::ui {
 namespace {
@@ -26,7 +27,6 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
         delete notice;
         notice = new QLabel(window);
         notice->setObjectName(QStringLiteral("fieldNotice"));
-        notice->setAccessibleName(QStringLiteral("Notice"));
         notice->setFrameShape(QFrame::Box);
         notice->setAutoFillBackground(true);
         notice->setBackgroundRole(QPalette::ToolTipBase);
@@ -48,8 +48,8 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
     notice->show();
     notice->raise();
     hideTimer->start(kShownMs);
-    QAccessibleEvent alert(notice, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    // The label reads as its text; the screen reader hears it where the user is.
+    Announce(field, text);
 }
 
 QString FieldNoticeText() {

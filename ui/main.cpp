@@ -20,13 +20,16 @@
 #include <QToolTip>
 
 #include "application.h"
+#include "calc/derived.h"
 #include "calc/quantity_text.h"
 #include "date_edit.h"
+#include "derived_sentence.h"
 #include "descriptions.h"
 #include "group_box.h"
 #include "layout.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
+#include "screen_reader.h"
 #include "system_locale.h"
 #include "time_edit.h"
 #include "window_font.h"
@@ -324,6 +327,7 @@ QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
         if (threeDecimalsOnEntry) {
             connect(edit, &NumericEdit::focusEntered, this, [this, edit] { speEnter(edit); });
         }
+        connect(edit, &NumericEdit::focusEntered, this, [this, edit] { DescribeSpeeds(edit); });
         connect(edit, &NumericEdit::enterPressed, this, [this, edit] { fieldKeyPress(edit); });
         connect(edit, &NumericEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
         return edit;
@@ -359,7 +363,40 @@ int TfrmMain::TagOf(QWidget* sender) const {
 }
 
 void TfrmMain::Calculate(int tag) {
+    const std::vector<std::string> before = FieldTexts(fields_);
     calculator_.Calculate(tag);
+    Calculated(tag, before);
+}
+
+void TfrmMain::Calculated(int tag, const std::vector<std::string>& before) {
+    DescribeSpeeds(nullptr);
+    const QString derived =
+        DerivedSentence(ChangedQuantity(fields_, tag, before), fields_, locale(), clock_());
+    if (!derived.isEmpty()) {
+        Announce(this, derived);
+    }
+}
+
+QString TfrmMain::FieldDescription(const QWidget* widget, const Field& field) const {
+    const QString si = SiReading(field.Info(), QuantityOf(fields_, field), fields_.FieldLocale());
+    return si.isEmpty() ? widget->toolTip() : widget->toolTip() + QStringLiteral("\n= ") + si;
+}
+
+void TfrmMain::DescribeSpeeds(QWidget* entering) {
+    for (const auto& [widget, field] : fieldWidgets_) {
+        const Group group = field->Info().group;
+        const bool speed = group == Group::SpeedBits || group == Group::SpeedBytes;
+        // A change at the focus is spoken at once; the field's own reading
+        // waits for its next entry. Each change is an event to every screen
+        // reader, so only a change is made.
+        if (!speed || (entering != nullptr ? widget != entering : HoldsFocus(widget))) {
+            continue;
+        }
+        const QString description = FieldDescription(widget, *field);
+        if (widget->accessibleDescription() != description) {
+            widget->setAccessibleDescription(description);
+        }
+    }
 }
 
 void TfrmMain::Reset() {
@@ -368,6 +405,7 @@ void TfrmMain::Reset() {
     }
     btnNow_->setEnabled(true);
     calculator_.Reset();
+    DescribeSpeeds(nullptr);
 }
 
 void TfrmMain::ShowError(Warning warning) {
@@ -466,7 +504,9 @@ void TfrmMain::EnableByPins() {
 }
 
 void TfrmMain::btnNowClick() {
+    const std::vector<std::string> before = FieldTexts(fields_);
     calculator_.StartNow();
+    Calculated(tag::TimeStart, before);
 }
 
 void TfrmMain::btnResetClick() {

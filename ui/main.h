@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/calculator.h"
 #include "calc/pins.h"
@@ -82,6 +84,14 @@ class TfrmMain : public QWidget, private Form {
     QString FieldToolTip(const QWidget* widget, const Field& field) const;
     void EnableByPins();
     int TagOf(QWidget* sender) const;
+    // After a calculation of `tag` that the user started: the speeds' readings
+    // and, for a screen reader, what it derived.
+    void Calculated(int tag, const std::vector<std::string>& before);
+    // What a screen reader reads of a field: its tooltip, with a speed's SI reading.
+    QString FieldDescription(const QWidget* widget, const Field& field) const;
+    // The speed field `entering`'s description, or without one every speed
+    // field's but that of the field with the focus.
+    void DescribeSpeeds(QWidget* entering);
 
     FieldSet fields_;
     Calculator calculator_;

@@ -21,6 +21,10 @@ TimeEdit::TimeEdit(TimeField& field, QWidget* parent)
     lineEdit()->setCursorPosition(0);
 }
 
+double TimeEdit::value() const {
+    return static_cast<double>(MsOfDay(field_.Read()) / 1000);
+}
+
 QValidator::State TimeEdit::validate(QString&, int&) const {
     return QValidator::Acceptable;
 }

@@ -14,11 +14,18 @@ namespace veldrum::ui {
 // core field's; every change of the user goes through FieldEdit to it.
 class TimeEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // A screen reader's value: the time of day in seconds, as the text shows it.
+    Q_PROPERTY(double value READ value)
+    Q_PROPERTY(double minimum READ minimum)
+    Q_PROPERTY(double maximum READ maximum)
 
   public:
     explicit TimeEdit(veldrum::TimeField& field, QWidget* parent = nullptr);
 
     veldrum::TimeField& field() const { return field_; }
+    double value() const;
+    double minimum() const { return 0; }
+    double maximum() const { return 86399; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

@@ -227,6 +227,15 @@ def main():
     for name, expected in expect_texts.items():
         if after[name] != expected:
             fail("%r reads %r, not %r" % (name, after[name], expected))
+    # A time of day reads as its seconds, not 0.
+    for name in ("Duration, time of day", "Start time", "End time"):
+        h, m, s = map(int, after[name].split(":"))
+        if value(fields[name]) != h * 3600 + m * 60 + s:
+            fail("%r reads %r for %r" % (name, value(fields[name]), after[name]))
+    # A speed field describes its speed in SI units, as its tooltip does.
+    description = fields["Speed in Mbit/s"].description
+    if "= 8.389 Mbit/s counted in powers of 1000 (8,388,608 bit/s)" not in description:
+        fail("the description of Mbit/s is %r" % description)
 
     changed = [name for name in fields if before[name] != after[name]]
     total = sum(counter.inserts.values()) + sum(counter.deletes.values())

@@ -130,7 +130,8 @@ QSet<QString> SameAsEnglish(const QString& language) {
     if (language == QLatin1String("es")) {
         same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
     } else if (language == QLatin1String("fr")) {
-        same << QStringLiteral("Minutes");
+        same << QStringLiteral("Minutes") << QStringLiteral("1 minute")
+             << QStringLiteral("%1 minutes");
     } else if (language == QLatin1String("sv")) {
         same << QStringLiteral("Start:") << QStringLiteral("Start: %1 %2");
     }

@@ -28,8 +28,10 @@
 #include "calc/datetime.h"
 #include "calc/field_table.h"
 #include "ui/application.h"
+#include "ui/field_notice.h"
 #include "ui/layout.h"
 #include "ui/main.h"
+#include "ui/screen_reader.h"
 
 using veldrum::DateTime;
 using veldrum::ui::Place;
@@ -189,6 +191,16 @@ class WindowTest : public QObject {
             QCOMPARE(a->valueInterface()->currentValue().toDouble(), value);
             QCOMPARE(a->valueInterface()->minimumValue().toDouble(), 0.0);
             QCOMPARE(a->valueInterface()->maximumValue().toDouble(), maximum);
+        }
+        // A time of day reads as its seconds, as the text shows it.
+        const std::pair<const char*, double> times[] = {
+            {"speTimeStart", 10 * 3600}, {"speDurationTime", 0}, {"speTimeEnd", 10 * 3600}};
+        for (const auto& [control, seconds] : times) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(Control(QString::fromLatin1(control)));
+            QVERIFY(a != nullptr && a->valueInterface() != nullptr);
+            QCOMPARE(a->valueInterface()->currentValue().toDouble(), seconds);
+            QCOMPARE(a->valueInterface()->maximumValue().toDouble(), 86399.0);
         }
         for (const char* control : {"speTimeStart", "dedDateStart", "speDurationTime"}) {
             QWidget* w = Control(QString::fromLatin1(control));
@@ -687,9 +699,95 @@ class WindowTest : public QObject {
         Confirm("speBit_S", "8192000");
         QCOMPARE(Shown(Control(QStringLiteral("speMbit_S"))), QStringLiteral("7.812"));
         QCOMPARE(HoverToolTip(Control(control)), tip);
+        // A screen reader reads the same as the description of the field,
+        // the field being typed into once it is entered again.
+        Control(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Control(control))->text(QAccessible::Description),
+            tip);
         QVERIFY(window->Summary().contains(
             QStringLiteral("\nSpeed in SI: 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
                            "bit/s)\n")));
+    }
+
+    // After each calculation a screen reader hears what it derived, in the
+    // units a person quotes; nothing when nothing was derived or a pass
+    // derives what the fields show already.
+    void derivedAnnounced_data() {
+        QTest::addColumn<QStringList>("edits");  // field, typed; each confirmed with Enter
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("time") << QStringList{QStringLiteral("speMB"), QStringLiteral("700"),
+                                             QStringLiteral("speKbyte_S"), QStringLiteral("1000")}
+                              << QStringLiteral(
+                                     "Time derived: 716.800 seconds, 11 minutes 56 seconds, ends "
+                                     "Monday, May 6, 2024 10:11:56");
+        QTest::newRow("time over a day")
+            << QStringList{QStringLiteral("speMB"), QStringLiteral("100000"),
+                           QStringLiteral("speKbyte_S"), QStringLiteral("1000")}
+            << QStringLiteral(
+                   "Time derived: 102400 seconds, 1 day 4 hours 26 minutes 40 seconds, ends "
+                   "Tuesday, May 7, 2024 14:26:40");
+        // 1000 MiB in 600 s: 13.333 Mbit/s, 13,981,013 bit/s.
+        QTest::newRow("speed") << QStringList{QStringLiteral("speSeconds"), QStringLiteral("600"),
+                                              QStringLiteral("speMB"), QStringLiteral("1000")}
+                               << QStringLiteral(
+                                      "Speed derived: 13.333 Mbit/s, 13.981 Mbit/s in SI units");
+        QTest::newRow("slow speed in bit/s")
+            << QStringList{QStringLiteral("speSeconds"), QStringLiteral("600"),
+                           QStringLiteral("speBytes"), QStringLiteral("60")}
+            << QStringLiteral("Speed derived: 0.800 bit/s");
+        // 20 Mbit/s for 600 s: 12,000 Mbit.
+        QTest::newRow("size") << QStringList{QStringLiteral("speSeconds"), QStringLiteral("600"),
+                                             QStringLiteral("speMbit_S"), QStringLiteral("20")}
+                              << QStringLiteral("Size derived: 1,500 MiB");
+        QTest::newRow("small size in bytes")
+            << QStringList{QStringLiteral("speSeconds"), QStringLiteral("1"),
+                           QStringLiteral("speBit_S"), QStringLiteral("8")}
+            << QStringLiteral("Size derived: 1 Bytes");
+        QTest::newRow("nothing before")
+            << QStringList{QStringLiteral("speMB"), QStringLiteral("700")} << QString();
+        QTest::newRow("same quantity")
+            << QStringList{QStringLiteral("speMB"), QStringLiteral("700"), QStringLiteral("speGB"),
+                           QStringLiteral("2")}
+            << QString();
+    }
+    void derivedAnnounced() {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, heard);
+        for (qsizetype i = 0; i + 1 < edits.size(); i += 2) {
+            Confirm(qPrintable(edits[i]), qPrintable(edits[i + 1]));
+        }
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard.isEmpty() ? 0 : 1);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), heard);
+        // Leaving the field calculates the same again: nothing new to hear.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard.isEmpty() ? 0 : 1);
+    }
+
+    // Now moves the end with the start; the size derived from the speed and
+    // the same time stays, and there is nothing to hear.
+    void nowAnnounced() {
+        Confirm("speMB", "700");
+        Confirm("speKbyte_S", "1000");
+        const int before = veldrum::ui::AnnouncementCount(window.get());
+        window->SetClock([] { return veldrum::AddMs(kNow, 60000); });
+        qobject_cast<QAbstractButton*>(Control(QStringLiteral("btnNow")))->click();
+        QCOMPARE(Shown(Control(QStringLiteral("speTimeEnd"))), QStringLiteral("10:12:56"));
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), before);
+    }
+
+    // A notice at a field is heard where the user is, and reads as its text.
+    void noticeHeard() {
+        QWidget* field = Control(QStringLiteral("speMB"));
+        veldrum::ui::ShowFieldNotice(field, QStringLiteral("Not a size"));
+        QCOMPARE(veldrum::ui::FieldNoticeText(), QStringLiteral("Not a size"));
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), QStringLiteral("Not a size"));
+        auto* notice = window->findChild<QLabel*>(QStringLiteral("fieldNotice"));
+        QVERIFY(notice != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+                 QStringLiteral("Not a size"));
+        veldrum::ui::ShowFieldNotice(field, QStringLiteral("Not a size"));
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 2);
     }
 
     // Before Enter, an edited field's tooltip reads the field's own text.

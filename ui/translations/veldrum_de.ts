@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2</source>
+        <translation>Zeit berechnet: %1, %2</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2, ends %3</source>
+        <translation>Zeit berechnet: %1, %2, Ende %3</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1</source>
+        <translation>Datenrate berechnet: %1</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1, %2 in SI units</source>
+        <translation>Datenrate berechnet: %1, %2 in SI-Einheiten</translation>
+    </message>
+    <message>
+        <source>Size derived: %1</source>
+        <translation>Größe berechnet: %1</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>

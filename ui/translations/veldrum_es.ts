@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2</source>
+        <translation>Tiempo calculado: %1, %2</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2, ends %3</source>
+        <translation>Tiempo calculado: %1, %2, termina el %3</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1</source>
+        <translation>Velocidad calculada: %1</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1, %2 in SI units</source>
+        <translation>Velocidad calculada: %1, %2 en unidades SI</translation>
+    </message>
+    <message>
+        <source>Size derived: %1</source>
+        <translation>Tamaño calculado: %1</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2</source>
+        <translation>Temps calculé&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2, ends %3</source>
+        <translation>Temps calculé&#xa0;: %1, %2, fin le %3</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1</source>
+        <translation>Vitesse calculée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1, %2 in SI units</source>
+        <translation>Vitesse calculée&#xa0;: %1, %2 en unités SI</translation>
+    </message>
+    <message>
+        <source>Size derived: %1</source>
+        <translation>Taille calculée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>

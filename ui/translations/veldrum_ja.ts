@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>1 day</source>
+        <translation>1日</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1日</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2</source>
+        <translation>算出した所要時間: %1、%2</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2, ends %3</source>
+        <translation>算出した所要時間: %1、%2、終了 %3</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1</source>
+        <translation>算出した速度: %1</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1, %2 in SI units</source>
+        <translation>算出した速度: %1、SI単位で %2</translation>
+    </message>
+    <message>
+        <source>Size derived: %1</source>
+        <translation>算出したサイズ: %1</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 dagar</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 timme</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 timmar</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minut</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuter</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekund</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 sekunder</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2</source>
+        <translation>Beräknad tid: %1, %2</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, %2, ends %3</source>
+        <translation>Beräknad tid: %1, %2, slutar %3</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1</source>
+        <translation>Beräknad hastighet: %1</translation>
+    </message>
+    <message>
+        <source>Speed derived: %1, %2 in SI units</source>
+        <translation>Beräknad hastighet: %1, %2 i SI-enheter</translation>
+    </message>
+    <message>
+        <source>Size derived: %1</source>
+        <translation>Beräknad storlek: %1</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/derived.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "calc/calculator.h"
+#include "fake_form.h"
+#include "test_support.h"
+
+namespace veldrum::test {
+namespace {
+
+// What a calculation derived, told from what it changed.
+class ChangedQuantityTest : public ::testing::Test {
+  protected:
+    ChangedQuantityTest() : calc_(form_) {
+        form_.clock = At(2024, 3, 5, 10, 0, 0, 0);
+        calc_.Create();
+        calc_.Reset();
+    }
+
+    // Typed and confirmed; the quantity it derived.
+    Quantity Enter(int tag, std::string_view text) {
+        const auto before = FieldTexts(form_.Fields());
+        NumericField& field = form_.Fields().Numeric(tag);
+        field.SetDecimals(3);
+        field.Edit(text);
+        calc_.Calculate(tag);
+        return ChangedQuantity(form_.Fields(), tag, before);
+    }
+
+    FakeForm form_;
+    Calculator calc_;
+};
+
+TEST_F(ChangedQuantityTest, TheThirdQuantityOnceTwoAreKnown) {
+    EXPECT_EQ(Enter(3, "700"), Quantity::None);  // its own fields only
+    EXPECT_EQ(Enter(22, "1000"), Quantity::Time);
+    EXPECT_EQ(Enter(31, "100"), Quantity::Size);  // speed edited before
+    EXPECT_EQ(Enter(3, "700"), Quantity::Speed);  // time edited before
+}
+
+TEST_F(ChangedQuantityTest, NothingWhenTheDerivedFieldsStayAsTheyWere) {
+    Enter(3, "700");
+    EXPECT_EQ(Enter(22, "1000"), Quantity::Time);
+    // The same again, as leaving the field does, and another unit of the same speed.
+    EXPECT_EQ(Enter(22, "1000"), Quantity::None);
+    EXPECT_EQ(Enter(21, "1024000"), Quantity::None);
+}
+
+TEST_F(ChangedQuantityTest, ATagOfNoFieldTakesEveryChange) {
+    const auto before = FieldTexts(form_.Fields());
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::None);
+    form_.Fields().Numeric(31).Write(5);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::Time);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), 33, before), Quantity::None);
+}
+
+}  // namespace
+}  // namespace veldrum::test

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_reader.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace veldrum::ui {
+namespace {
+
+QPointer<QObject> held;
+
+// A spin box's line edit counts as the box, whose events a screen reader gets.
+QObject* Owner(QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) {
+            return box;
+        }
+    }
+    return object;
+}
+
+bool KeptBack(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::ValueChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Filter(QAccessibleEvent* event) {
+    if (held != nullptr && Owner(event->object()) == held) {
+        if (event->type() == QAccessible::Focus) {
+            held = nullptr;
+        } else if (KeptBack(event->type())) {
+            return;
+        }
+    }
+    // On to the platform, which is what Qt does without a handler.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Filter);
+}
+
+// The status bar and its one notification, with the roles Orca speaks
+// without naming them ("notification") and without the focus.
+class AnnouncementBar : public QWidget {
+    Q_OBJECT
+
+  public:
+    using QWidget::QWidget;
+};
+
+class Announcement : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
+    int count = 0;
+};
+
+class NotificationAccessible : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* Factory(const QString& key, QObject* object) {
+    if (key == QLatin1String(Announcement::staticMetaObject.className())) {
+        return new NotificationAccessible(static_cast<QLabel*>(object));
+    }
+    if (key == QLatin1String(AnnouncementBar::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    }
+    return nullptr;
+}
+
+Announcement* AnnouncementOf(const QWidget* widget) {
+    return widget->window()->findChild<Announcement*>(QString(), Qt::FindChildrenRecursively);
+}
+
+}  // namespace
+
+void HoldUntilFocusSent(QWidget* widget) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    static const bool installed = [] {
+        QAccessible::installUpdateHandler(&Filter);
+        return true;
+    }();
+    (void)installed;
+    held = Owner(widget);
+    // A change of focus that sends none (a window coming back) holds nothing
+    // beyond its own handling.
+    QTimer::singleShot(0, widget, [] { held = nullptr; });
+}
+
+void Announce(QWidget* widget, const QString& text) {
+    static const bool registered = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)registered;
+    Announcement* label = AnnouncementOf(widget);
+    if (label == nullptr) {
+        auto* bar = new AnnouncementBar(widget->window());
+        bar->setObjectName(QStringLiteral("announcementBar"));
+        bar->setGeometry(0, 0, 0, 0);
+        label = new Announcement(bar);
+        label->setObjectName(QStringLiteral("announcement"));
+        label->setGeometry(0, 0, 0, 0);
+        label->hide();
+        bar->show();
+    }
+    // Shown afresh, so the same text is heard again.
+    label->hide();
+    label->setText(text);
+    label->show();
+    ++label->count;
+}
+
+QString LastAnnouncement(const QWidget* widget) {
+    const Announcement* label = AnnouncementOf(widget);
+    return label != nullptr ? label->text() : QString();
+}
+
+int AnnouncementCount(const QWidget* widget) {
+    const Announcement* label = AnnouncementOf(widget);
+    return label != nullptr ? label->count : 0;
+}
+
+}  // namespace veldrum::ui
+
+#include "screen_reader.moc"
