@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "datetime.h"
@@ -27,6 +28,9 @@ class Form {
     virtual void ShowError(const std::string& text) = 0;
     // The current local wall-clock date and time.
     virtual DateTime Now() = 0;
+    // How far the user's clocks are ahead of UTC, in milliseconds, at a
+    // moment written as a UTC date-time.
+    virtual int64_t UtcOffsetAt(DateTime utc) = 0;
 };
 
 }  // namespace veldrum

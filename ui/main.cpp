@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -20,6 +21,7 @@
 
 #include "application.h"
 #include "calc/quantity_text.h"
+#include "clock.h"
 #include "date_edit.h"
 #include "descriptions.h"
 #include "group_box.h"
@@ -75,7 +77,8 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       fields_(numbers),
       calculator_(*this),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      zone_(UtcOffsetOfUtc) {
     setObjectName(QStringLiteral("frmMain"));
     setLocale(locale);
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -162,6 +165,9 @@ void TfrmMain::Build() {
                 if (auto* date = qobject_cast<DateEdit*>(widget)) {
                     date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
                 }
+                if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
+                    AddUntilEnd(widget);
+                }
                 fieldWidgets_.emplace_back(widget, field);
                 chain(widget);
                 if (p.labelLeft != 0) {
@@ -188,6 +194,16 @@ void TfrmMain::Build() {
     auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
     connect(copy, &QShortcut::activated, this,
             [this] { QGuiApplication::clipboard()->setText(Summary()); });
+}
+
+void TfrmMain::AddUntilEnd(QWidget* field) {
+    auto* untilEnd = new QAction(UntilEndName(), field);
+    untilEnd->setObjectName(QStringLiteral("untilEnd"));
+    untilEnd->setShortcut(QKeySequence(UntilEndShortcut()));
+    untilEnd->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    field->addAction(untilEnd);
+    connect(untilEnd, &QAction::triggered, this, [this, field] { UntilThisEnd(field); });
+    field->setToolTip(field->toolTip() + QLatin1Char('\n') + UntilEndToolTip());
 }
 
 QString TfrmMain::Summary() const {
@@ -257,6 +273,9 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
         if (value != DateTime{}) {
             tip = locale().toString(date, QLocale::LongFormat);
+            if (field.Tag() == tag::DateEnd) {
+                tip += QLatin1Char('\n') + UntilEndToolTip();
+            }
         }
     }
     // A speed also reads in SI units, from its unrounded quantity.
@@ -438,6 +457,18 @@ void TfrmMain::btnNowClick() {
 
 void TfrmMain::btnResetClick() {
     Reset();
+}
+
+void TfrmMain::UntilThisEnd(QWidget* sender) {
+    const Field* field = fields_.Find(TagOf(sender));
+    if (field == nullptr || !field->Enabled()) {
+        return;
+    }
+    // A date typed that is none goes back first, as Enter would have it.
+    if (auto* date = qobject_cast<DateEdit*>(sender)) {
+        date->confirm();
+    }
+    calculator_.UntilEnd();
 }
 
 }  // namespace veldrum::ui

@@ -138,6 +138,14 @@
         <source>End date calendar</source>
         <translation>Kalender des Enddatums</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Bis zu diesem Ende</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Bis zu diesem Ende (%1): die Dauer wird die Zeit vom Start bis zu diesem Ende</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -240,6 +248,19 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Kein Datum: %1. %2 %3; das letzte Datum ist zurück</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Kein Datum angegeben; das letzte Datum ist zurück</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Kein Datum: %1; das letzte Datum ist zurück</translation>
     </message>
 </context>
 </TS>

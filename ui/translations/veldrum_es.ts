@@ -138,6 +138,14 @@
         <source>End date calendar</source>
         <translation>Calendario de la fecha de fin</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Hasta este final</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Hasta este final (%1): la duración pasa a ser el tiempo desde el inicio hasta este final</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -240,6 +248,19 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>No es una fecha: %1 de %2 de %3; vuelve la última fecha</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>No se indicó ninguna fecha; vuelve la última fecha</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>No es una fecha: %1; vuelve la última fecha</translation>
     </message>
 </context>
 </TS>

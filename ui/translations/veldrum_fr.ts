@@ -138,6 +138,14 @@
         <source>End date calendar</source>
         <translation>Calendrier de la date de fin</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Jusqu’à cette fin</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Jusqu’à cette fin (%1) : la durée devient le temps du début à cette fin</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -240,6 +248,19 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Date inexistante : %1 %2 %3 ; la dernière date est rétablie</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Aucune date indiquée ; la dernière date est rétablie</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Date inexistante : %1 ; la dernière date est rétablie</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,14 @@
         <source>End date calendar</source>
         <translation>終了日のカレンダー</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>この終了まで</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>この終了まで (%1): 期間を開始からこの終了までの時間にします</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -240,6 +248,19 @@ Results may not be accurate</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>存在しない日付です: %3年%2%1日。前の日付に戻しました</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>日付がありません。前の日付に戻しました</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>日付ではありません: %1。前の日付に戻しました</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,14 @@
         <source>End date calendar</source>
         <translation>Kalender för slutdatum</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Fram till detta slut</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Fram till detta slut (%1): varaktigheten blir tiden från start till detta slut</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -240,6 +248,19 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Warning</source>
         <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Inget datum: %1 %2 %3; det senaste datumet är tillbaka</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Inget datum angivet; det senaste datumet är tillbaka</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Inget datum: %1; det senaste datumet är tillbaka</translation>
     </message>
 </context>
 </TS>
