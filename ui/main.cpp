@@ -229,10 +229,13 @@ QString TfrmMain::Summary() const {
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
     }
+    // "1 day", "2 days": the language's plural of the whole days shown.
+    const auto days = static_cast<int>(fields_.Numeric(tag::DurationDays).Value());
     lines << QCoreApplication::translate("Summary", "Time: %1")
                  .arg(values({tag::Seconds, tag::Hours}))
-          << QCoreApplication::translate("Summary", "Duration: %1 days %2")
-                 .arg(shown(tag::DurationDays), shown(tag::DurationTime))
+          << QCoreApplication::translate("Summary", "Duration: %n day(s) %1",
+                                         "whole days, then the time of day", days)
+                 .arg(shown(tag::DurationTime))
           << QCoreApplication::translate("Summary", "Start: %1 %2")
                  .arg(shown(tag::DateStart), shown(tag::TimeStart))
           << QCoreApplication::translate("Summary", "End: %1 %2")

@@ -413,14 +413,14 @@ class WindowTest : public QObject {
         auto* end = qobject_cast<QLineEdit*>(Control(QStringLiteral("dedDateEnd")));
         QVERIFY(end != nullptr);
         end->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(end, QStringLiteral("122524"));
-        QCOMPARE(end->text(), QStringLiteral("12/25/24"));
+        QTest::keyClicks(end, QStringLiteral("12252024"));
+        QCOMPARE(end->text(), QStringLiteral("12/25/2024"));
         QCOMPARE(HoverToolTip(end), QStringLiteral("Wednesday, December 25, 2024") + kUntilEndTip);
 
         // Emptied: no date to name, the field's name instead.
         end->selectAll();
         QTest::keyClick(end, Qt::Key_Delete);
-        QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yy")).isNull(),
+        QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yyyy")).isNull(),
                  qPrintable(end->text()));
         QCOMPARE(HoverToolTip(end), QStringLiteral("End date") + kUntilEndTip);
     }

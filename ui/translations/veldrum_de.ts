@@ -166,16 +166,20 @@
         <translation>Zeit: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Dauer: %1 Tage %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Von: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Bis: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Dauer: %n Tag %1</numerusform>
+            <numerusform>Dauer: %n Tage %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -166,16 +166,20 @@
         <translation>Tiempo: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Duración: %1 días %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Inicio: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Fin: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Duración: %n día %1</numerusform>
+            <numerusform>Duración: %n días %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

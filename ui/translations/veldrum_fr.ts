@@ -166,16 +166,20 @@
         <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Durée&#xa0;: %1 jours %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Début&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Fin&#xa0;: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Durée : %n jour %1</numerusform>
+            <numerusform>Durée : %n jours %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -166,16 +166,19 @@
         <translation>所要時間: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>期間: %1 日 %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>開始: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>終了: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>期間: %n 日 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -166,16 +166,20 @@
         <translation>Tid: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Varaktighet: %1 dygn %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Start: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Slut: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Varaktighet: %n dag %1</numerusform>
+            <numerusform>Varaktighet: %n dagar %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
