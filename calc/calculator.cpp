@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "rounding.h"
+#include "time_zone.h"
 #include "visits.h"
 
 namespace veldrum {
@@ -80,6 +82,33 @@ void Calculator::StartNow() {
     // another one.
     start.SetUserChanged(true);
     Calculate(tag::TimeStart);
+}
+
+void Calculator::UntilEnd() {
+    FieldSet& fields = form_.Fields();
+    const auto hold = fields.HoldNotices();
+    const DateTime now = form_.Now();
+    auto at = [&](int timeTag, int dateTag) {
+        return AddMs(DateOf(fields.Date(dateTag).Read(now)), MsOfDay(fields.Time(timeTag).Read()));
+    };
+    const UtcOffset zone = [this](DateTime utc) { return form_.UtcOffsetAt(utc); };
+    const int64_t ms =
+        RealMsBetween(at(tag::TimeStart, tag::DateStart), at(tag::TimeEnd, tag::DateEnd), zone);
+    int64_t seconds = std::max<int64_t>(ms, 0) / 1000;
+    const auto limit = static_cast<int64_t>(LimitOf(Group::Times));
+    if (seconds > limit) {
+        seconds = limit;
+        hold.Flush();
+        form_.ShowError(Warning::Limit);
+    }
+    fields.Numeric(tag::DurationDays).Write(static_cast<long double>(seconds / 86'400));
+    TimeField& durationTime = fields.Time(tag::DurationTime);
+    durationTime.Write(AddMs(DateOf(now), seconds % 86'400 * 1000));
+    durationTime.SetUserChanged(true);
+    // The end's text is taken: leaving its field later is no edit of its own.
+    fields.Find(tag::TimeEnd)->SetUserChanged(false);
+    fields.Find(tag::DateEnd)->SetUserChanged(false);
+    Calculate(tag::DurationTime);
 }
 
 void Calculator::Calculate(int tag) {
@@ -182,22 +211,33 @@ void Calculator::Calculate(int tag) {
         durationTime.Write(AddMs(DateOf(now), durationMs));
         durationDays.Write(static_cast<long double>(durationMs / kMsPerDay));
 
+        // Start and end are wall-clock times; the duration passes in real time,
+        // which a change of the clock makes longer or shorter on the wall.
+        const UtcOffset zone = [this](DateTime utc) { return form_.UtcOffsetAt(utc); };
+        auto writeAt = [&](int timeTag, int dateTag, DateTime value) {
+            fields.Time(timeTag).Write(value);
+            fields.Date(dateTag).Write(value);
+        };
+        // A time the clocks skipped shows as the time it is read as.
+        auto readAt = [&](int timeTag, int dateTag) {
+            const DateTime value =
+                AddMs(DateOf(fields.Date(dateTag).Read(now)), MsOfDay(fields.Time(timeTag).Read()));
+            const DateTime real = UtcToLocal(LocalToUtc(value, zone), zone);
+            if (real != value) {
+                writeAt(timeTag, dateTag, real);
+            }
+            return real;
+        };
         if (tag != tag::TimeEnd && tag != tag::DateEnd) {
             // The end follows the start.
-            const DateTime startDay = DateOf(fields.Date(tag::DateStart).Read(now));
-            const int64_t startMs = MsOfDay(fields.Time(tag::TimeStart).Read());
-            const DateTime end = AddMs(startDay, startMs + durationMs);
-            fields.Time(tag::TimeEnd).Write(end);
-            fields.Date(tag::DateEnd).Write(end);
+            const DateTime start = readAt(tag::TimeStart, tag::DateStart);
+            writeAt(tag::TimeEnd, tag::DateEnd, AddRealMs(start, durationMs, zone));
         } else {
-            // The start follows the end, so that start plus duration gives the end.
-            const DateTime endValue = AddMs(DateOf(fields.Date(tag::DateEnd).Read(now)),
-                                            MsOfDay(fields.Time(tag::TimeEnd).Read()));
-            // Back by the whole seconds the duration shows (Round(Seconds) for
-            // whole seconds), so that the start plus the shown duration is the end.
-            const DateTime start = AddMs(endValue, -(durationMs / 1000) * 1000);
-            fields.Time(tag::TimeStart).Write(start);
-            fields.Date(tag::DateStart).Write(start);
+            // The start follows the end, back by the whole seconds the duration
+            // shows, so that the start plus the shown duration is the end.
+            const DateTime end = readAt(tag::TimeEnd, tag::DateEnd);
+            writeAt(tag::TimeStart, tag::DateStart,
+                    AddRealMs(end, -(durationMs / 1000) * 1000, zone));
         }
     };
 

@@ -21,6 +21,11 @@ class Calculator {
     // of the start time.
     void StartNow();
 
+    // The deadline: the duration from the start to the end as the end fields
+    // show it, in real time, as the user's edit of the duration; then the
+    // calculation of any time edit derives the speed or the size.
+    void UntilEnd();
+
     // The fields' part of start-up: the maxima, and the start at the current moment.
     void Create();
     // Every field enabled and cleared, start and end at the current moment.

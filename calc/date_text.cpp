@@ -40,6 +40,17 @@ std::string WithoutBlanks(std::string_view text) {
     return out;
 }
 
+// A year as typed: below 100 in the hundred years that begin 60 years
+// before today's.
+int FullYear(int y, DateTime today) {
+    if (y >= 100) {
+        return y;
+    }
+    const int first = static_cast<int>(CivilDate(today).year()) - 60;
+    y += first - first % 100;
+    return y < first ? y + 100 : y;
+}
+
 // The date of the three parts; month and year may be missing (today's).
 DateTime Compose(std::optional<int> day, std::optional<int> month, std::optional<int> year,
                  DateTime today) {
@@ -47,16 +58,7 @@ DateTime Compose(std::optional<int> day, std::optional<int> month, std::optional
     if (!day) {
         return {};
     }
-    const int thisYear = static_cast<int>(now.year());
-    int y = year.value_or(thisYear);
-    if (year && y < 100) {
-        // The hundred years that begin 60 years before this one.
-        const int first = thisYear - 60;
-        y += first - first % 100;
-        if (y < first) {
-            y += 100;
-        }
-    }
+    const int y = year ? FullYear(*year, today) : static_cast<int>(now.year());
     const unsigned m = month ? static_cast<unsigned>(*month) : static_cast<unsigned>(now.month());
     // chrono keeps a day or a month in one byte: 257 would pass as 1.
     if (*day > 31 || m > 12) {
@@ -85,10 +87,11 @@ const DatePart* OrderOf(DateOrder order) {
     return kYMD;
 }
 
-DateTime ReadFixed(std::string_view text, const Locale& locale, DateTime today) {
+// The parts at their fixed positions, by DatePart; false when one is no number.
+bool FixedParts(std::string_view text, const Locale& locale, std::optional<int> (&parts)[3]) {
     const auto chars = CodePoints(text);
     const DateLayout layout = LayoutOf(locale);
-    std::optional<int> parts[3];
+    bool numbers = true;
     for (const auto& slot : layout.parts) {
         std::string piece;
         for (int i = slot.start; i < slot.start + slot.length && i < static_cast<int>(chars.size());
@@ -99,11 +102,16 @@ DateTime ReadFixed(std::string_view text, const Locale& locale, DateTime today) 
         if (piece.empty()) {
             continue;
         }
-        auto n = Number(piece);
-        if (!n) {
-            return {};
-        }
-        parts[static_cast<int>(slot.part)] = n;
+        parts[static_cast<int>(slot.part)] = Number(piece);
+        numbers = numbers && parts[static_cast<int>(slot.part)].has_value();
+    }
+    return numbers;
+}
+
+DateTime ReadFixed(std::string_view text, const Locale& locale, DateTime today) {
+    std::optional<int> parts[3];
+    if (!FixedParts(text, locale, parts)) {
+        return {};
     }
     return Compose(parts[0], parts[1], parts[2], today);
 }
@@ -205,6 +213,14 @@ DateTime ParseDate(std::string_view text, const Locale& locale, DateTime today) 
     }
     const DateTime fixed = ReadFixed(text, locale, today);
     return fixed.ms != 0 ? fixed : ReadSeparated(text, locale, today);
+}
+
+DateParts TypedDateParts(std::string_view text, const Locale& locale, DateTime today) {
+    std::optional<int> parts[3];
+    FixedParts(text, locale, parts);
+    const auto& year = parts[static_cast<int>(DatePart::Year)];
+    return {parts[static_cast<int>(DatePart::Day)], parts[static_cast<int>(DatePart::Month)],
+            year ? std::optional<int>(FullYear(*year, today)) : std::nullopt};
 }
 
 }  // namespace veldrum

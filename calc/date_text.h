@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,15 @@ std::string FormatDate(DateTime value, const Locale& locale);
 // years before today's year. Empty text, an empty day and impossible dates
 // give the value 0.
 DateTime ParseDate(std::string_view text, const Locale& locale, DateTime today);
+
+// The day, month and year as typed at their fixed positions, a year below
+// 100 placed as reading places it; a part left blank or holding no number
+// is missing. What a date that is none was meant to be.
+struct DateParts {
+    std::optional<int> day;
+    std::optional<int> month;
+    std::optional<int> year;
+};
+DateParts TypedDateParts(std::string_view text, const Locale& locale, DateTime today);
 
 }  // namespace veldrum

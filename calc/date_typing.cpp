@@ -3,6 +3,9 @@
 #include "date_typing.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "cells.h"
@@ -32,6 +35,8 @@ class DateCells {
         return 2;
     }
     int StartOf(int part) const { return layout_.parts[part].start; }
+    int LengthOf(int part) const { return layout_.parts[part].length; }
+    const std::string& At(int i) const { return cells_.At(i); }
 
     void Set(int i, std::string_view c) { cells_.Set(i, c); }
     void Blank(int from, int to) {
@@ -106,6 +111,13 @@ Typing TypeDate(const EditState& state, std::string_view character, const Locale
         if (part == 2) {
             return At(state, TypingOutcome::Refused, start);
         }
+        const int from = cells.StartOf(part);
+        if (start == from + 1 && cells.LengthOf(part) == 2 && IsDigitCharacter(cells.At(from))) {
+            // One digit typed of the part: it was the part, as 3/ means 03/.
+            cells.Set(from + 1, cells.At(from));
+            cells.Set(from, "0");
+            return Typed(state, cells.Text(), cells.StartOf(part + 1));
+        }
         return At(state, TypingOutcome::Moved, cells.StartOf(part + 1));
     }
     return At(state, TypingOutcome::Refused, start);
@@ -159,6 +171,63 @@ Typing PressDateKey(const EditState& state, DateKey key, const Locale& locale) {
     int caret = at + 1;
     if (caret < cells.Length() && cells.IsSeparator(caret)) {
         ++caret;
+    }
+    return Typed(state, cells.Text(), caret);
+}
+
+Typing StepDate(const EditState& state, int steps, const Locale& locale) {
+    using namespace std::chrono;
+    DateCells cells(state.text, locale);
+    const DateLayout layout = LayoutOf(locale);
+    const int caret = std::clamp(state.caret, 0, cells.Length());
+    const DateLayout::Slot& slot = layout.parts[cells.PartAt(caret)];
+    const DateParts typed = TypedDateParts(cells.Text(), locale, state.today);
+    const year_month_day today = CivilDate(state.today);
+    const bool shortYear = slot.part == DatePart::Year && slot.length == 2;
+    int value = 0;
+    int lowest = 1;
+    int highest = 9999;
+    switch (slot.part) {
+        case DatePart::Day: {
+            value = typed.day.value_or(static_cast<int>(static_cast<unsigned>(today.day())));
+            highest = 31;
+            const int year = typed.year.value_or(static_cast<int>(today.year()));
+            const int m =
+                typed.month.value_or(static_cast<int>(static_cast<unsigned>(today.month())));
+            if (m >= 1 && m <= 12) {
+                const year_month_day_last last{std::chrono::year{year} /
+                                               std::chrono::month{static_cast<unsigned>(m)} /
+                                               std::chrono::last};
+                highest = static_cast<int>(static_cast<unsigned>(last.day()));
+            }
+            break;
+        }
+        case DatePart::Month:
+            value = typed.month.value_or(static_cast<int>(static_cast<unsigned>(today.month())));
+            highest = 12;
+            break;
+        case DatePart::Year:
+            value = typed.year.value_or(static_cast<int>(today.year()));
+            if (shortYear) {
+                value %= 100;
+                lowest = 0;
+                highest = 99;
+            }
+            break;
+    }
+    // A wheel may send thousands at once; no part needs more to wrap.
+    for (int i = 0; i < std::min(std::abs(steps), 10'000); ++i) {
+        if (steps > 0) {
+            value = value >= highest ? lowest : std::max(value + 1, lowest);
+        } else {
+            value = value <= lowest ? highest : std::min(value - 1, highest);
+        }
+    }
+    std::string digits = std::to_string(value);
+    digits.insert(
+        0, static_cast<size_t>(std::max(0, slot.length - static_cast<int>(digits.size()))), '0');
+    for (int i = 0; i < slot.length; ++i) {
+        cells.Set(slot.start + i, std::string(1, digits[static_cast<size_t>(i)]));
     }
     return Typed(state, cells.Text(), caret);
 }

@@ -27,7 +27,9 @@ enum class DateKey {
 // One typed character. A digit first blanks the selection, then overwrites the
 // digit position at or after its start, and the caret moves past it and past a
 // separator; an empty field starts from BlankDate. The date separator moves the
-// caret to the next part unless it was just passed. "T" is DateKey::Today.
+// caret to the next part unless it was just passed; typed behind the first
+// digit of a day or month (or a two-digit year), it pads the part with a
+// leading zero (3/ gives 03/). "T" is DateKey::Today.
 // Anything else is refused.
 Typing TypeDate(const EditState& state, std::string_view character, const Locale& locale);
 
@@ -36,5 +38,12 @@ Typing TypeDate(const EditState& state, std::string_view character, const Locale
 // today's date instead, as there is nothing to move. A move that leaves the
 // dates a field can show is refused. Today shows today's date.
 Typing PressDateKey(const EditState& state, DateKey key, const Locale& locale);
+
+// The day, month or year under the caret moved by `steps` (up for steps > 0),
+// wrapping within its range without carrying into the next part: the day
+// within its month (31 days while month or year say none), the month 1 to 12,
+// the year 1 to 9999 (0 to 99 as two digits). A blank part starts from
+// today's. The caret stays.
+Typing StepDate(const EditState& state, int steps, const Locale& locale);
 
 }  // namespace veldrum

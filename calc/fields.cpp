@@ -316,6 +316,10 @@ Typing DateField::Press(const EditState& state, FieldKey key) const {
     return Unchanged(state, TypingOutcome::Moved);  // the separators would stay anyway
 }
 
+Typing DateField::Step(const EditState& state, int steps) const {
+    return StepDate(state, steps, FieldLocale());
+}
+
 Typing DateField::Paste(const EditState& state, std::string_view pasted) const {
     return Type(state, pasted);
 }

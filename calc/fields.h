@@ -185,10 +185,8 @@ class DateField : public Field {
     Typing Type(const EditState& state, std::string_view typed) const override;
     Typing Press(const EditState& state, FieldKey key) const override;
     Typing Paste(const EditState& state, std::string_view pasted) const override;
-    Typing Step(const EditState& state, int) const override {
-        return Unchanged(state, TypingOutcome::Refused);
-    }
-    StepDirections CanStep() const override { return {}; }
+    Typing Step(const EditState& state, int steps) const override;
+    StepDirections CanStep() const override { return {true, true}; }
     Typing Adopt(std::string_view, int) const override;
     void Take(const Typing& typing) override;
     int MapCaret(std::string_view, int caret) const override { return caret; }

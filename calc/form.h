@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+
 #include "datetime.h"
 #include "field_set.h"
 
@@ -28,6 +30,9 @@ class Form {
     virtual void ShowError(Warning warning) = 0;
     // The current local wall-clock date and time.
     virtual DateTime Now() = 0;
+    // How far the user's clocks are ahead of UTC, in milliseconds, at a
+    // moment written as a UTC date-time.
+    virtual int64_t UtcOffsetAt(DateTime utc) = 0;
 };
 
 }  // namespace veldrum

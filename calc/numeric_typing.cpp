@@ -228,6 +228,18 @@ Typing TypeBytes(const ByteState& state, std::string_view character,
     }
 
     const Cut cut = Around(state);
+    if (typed.size() == 1 && IsDigit(typed[0]) && !cut.selected) {
+        // A lone 0 is no digit anyone means to keep: a click into the field
+        // and the digits typed there give the number typed.
+        const std::string_view text = state.text;
+        const Parts p = Split(text, locale);
+        const size_t zero = FirstDigit(text, 0, p.integerEnd);
+        if (cut.caret <= p.integerEnd && p.mantissaEnd == text.size() && zero < p.integerEnd &&
+            text[zero] == '0' && CountDigits(text, 0, p.integerEnd) == 1 &&
+            ParseNumber(text, locale) == 0) {
+            return Replace(text.substr(0, zero), typed, text.substr(zero + 1), settings, locale);
+        }
+    }
     if (typed == "E" &&
         (cut.before.find_first_of("Ee") != npos || cut.after.find_first_of("Ee") != npos)) {
         return Kept(state, TypingOutcome::Refused);

@@ -39,7 +39,8 @@ long double ClampNumber(long double value, long double maximum);
 // decimals, the separator gives it 3 and moves the caret behind it, so that
 // the digits typed next are the fraction (a whole-only field refuses it). A
 // locale that groups with a blank takes any of the blanks it groups with.
-// Anything else is refused. The character replaces the selection.
+// Anything else is refused. The character replaces the selection. In a
+// field whose value is 0, a digit typed into the integer part replaces the 0.
 Typing TypeNumeric(const EditState& state, std::string_view character,
                    const NumericSettings& settings, const Locale& locale);
 

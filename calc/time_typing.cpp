@@ -59,17 +59,29 @@ Typing TypeTime(const EditState& state, std::string_view character, const Locale
             return refused;
         }
         const char d = character[0];
-        const bool tens = *slot % 3 == 0;
-        const char highest = !tens ? '9' : *slot == 0 ? '2' : '5';
-        if (d > highest) {
+        const int at = *slot;
+        const bool tens = at % 3 == 0;
+        const int nextUnit = std::min(at - at % 3 + 3, kLength);
+        if (tens) {
+            const char highest = at == 0 ? '2' : '5';
+            if (d > highest) {
+                // Too large for the tens: the unit itself, as 8 means 08.
+                cells.Set(at, "0");
+                cells.Set(at + 1, character);
+                return Typed(state, cells.Text(), nextUnit);
+            }
+            cells.Set(at, character);
+            // No hour of 24 to 29: the units start again from 0.
+            if (at == 0 && d == '2' && cells.At(1)[0] > '3') {
+                cells.Set(1, "0");
+            }
+            return Typed(state, cells.Text(), at + 1);
+        }
+        if (at == 1 && cells.At(0) == "2" && d > '3') {
             return refused;
         }
-        cells.Set(*slot, character);
-        int next = *slot + 1;
-        if (IsSeparatorPosition(next)) {
-            ++next;
-        }
-        return Typed(state, cells.Text(), next);
+        cells.Set(at, character);
+        return Typed(state, cells.Text(), nextUnit);
     }
     if (!locale.time.empty() && character == locale.time) {
         const bool justPassed = caret == 3 || caret == 6;
@@ -79,7 +91,13 @@ Typing TypeTime(const EditState& state, std::string_view character, const Locale
         if (caret >= 6) {
             return refused;
         }
-        return Typed(state, cells.Text(), caret < 3 ? 3 : 6);
+        const int unit = caret < 3 ? 0 : 3;
+        if (caret == unit + 1) {
+            // One digit typed of the unit: it was the unit, as 8: means 08:.
+            cells.Set(unit + 1, cells.At(unit));
+            cells.Set(unit, "0");
+        }
+        return Typed(state, cells.Text(), unit + 3);
     }
     return refused;
 }

@@ -11,8 +11,7 @@ namespace veldrum {
 
 // What a time field's keystroke does to its "HH:mm:ss" text. The hour digits
 // sit at 0 and 1, the minutes at 3 and 4, the seconds at 6 and 7, whatever
-// the separator's bytes. The field parses a changed text at once (an hour of
-// 24 to 29 is typed like any other and then fails to parse there).
+// the separator's bytes. No keystroke makes an hour of 24 to 29.
 // Backspace and Delete change nothing in a time field.
 
 enum class TimeUnit { Hour, Minute, Second };
@@ -24,10 +23,13 @@ TimeUnit TimeUnitAt(int caret);
 // One typed character at the caret, or at the start of a selection, which is
 // not erased: the digits are overwritten one by one. A digit overwrites the
 // next digit position and the caret moves to the one after it, past a
-// separator; the tens of the hour take 0 to 2, those of minutes and seconds 0
-// to 5. The time separator moves the caret to the next unit unless it was
-// just passed. Anything else is refused. A text not of the "HH:mm:ss" shape
-// is taken as 00:00:00 first.
+// separator. A digit too large for a tens position (3 at the hour, 6 at the
+// minute or second) is that unit with a leading zero, and the caret moves to
+// the next unit; a 2 at the hour's tens over a units digit of 4 or more sets
+// it to 0, and such a units digit after a 2 is refused. The time separator
+// moves the caret to the next unit unless it was just passed; typed behind a
+// unit's first digit, it pads the unit (8: gives 08:). Anything else is
+// refused. A text not of the "HH:mm:ss" shape is taken as 00:00:00 first.
 Typing TypeTime(const EditState& state, std::string_view character, const Locale& locale);
 
 // The hour, minute or second under the caret moved by `steps` (up for

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     // The texts follow the user's languages; the numbers keep the locale's format.
     veldrum::ui::InstallTranslations(veldrum::ui::UserLanguages());
     veldrum::ui::TfrmMain frmMain(QLocale::system(), veldrum::ui::LocalNow);
+    frmMain.SetZone(veldrum::ui::LocalZone());
     frmMain.show();
     return app.exec();
 }

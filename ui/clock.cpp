@@ -3,8 +3,22 @@
 #include "clock.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace veldrum::ui {
+namespace {
+
+// 1 January 1970, the epoch of Qt's milliseconds, counted as a DateTime.
+constexpr int64_t kEpochMs = int64_t{25'569} * kMsPerDay;
+
+UtcOffset ZoneOf(const QTimeZone& zone) {
+    return [zone](DateTime utc) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utc.ms - kEpochMs, QTimeZone::utc());
+        return int64_t{zone.offsetFromUtc(at)} * 1000;
+    };
+}
+
+}  // namespace
 
 DateTime LocalNow() {
     // Only the wall-clock parts are taken, so no time zone rule touches the value.
@@ -13,6 +27,19 @@ DateTime LocalNow() {
     const QTime t = now.time();
     return FromCivil({d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()),
                       t.hour(), t.minute(), t.second(), t.msec()});
+}
+
+UtcOffset LocalZone() {
+    return ZoneOf(QTimeZone::systemTimeZone());
+}
+
+UtcOffset NamedZone(const QByteArray& ianaName) {
+    const QTimeZone zone(ianaName);
+    return zone.isValid() ? ZoneOf(zone) : UtcOffset(UtcOffsetOfUtc);
+}
+
+int64_t UtcOffsetOfUtc(DateTime) {
+    return 0;
 }
 
 }  // namespace veldrum::ui

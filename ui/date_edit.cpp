@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "calc/date_text.h"
+#include "field_notice.h"
 
 namespace veldrum::ui {
 
@@ -156,7 +157,8 @@ DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* p
                  if (!field_.Enabled()) {
                      closeCalendar();
                  }
-             }}) {
+             },
+             [this](const std::string& refused) { ShowFieldNotice(this, RefusedText(refused)); }}) {
     setDragEnabled(false);
     button_->setArrowType(Qt::DownArrow);
     button_->setFocusPolicy(Qt::NoFocus);
@@ -171,6 +173,31 @@ DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* p
         }
         openCalendar();
     });
+}
+
+QString DateEdit::RefusedText(const std::string& text) const {
+    const DateParts typed = TypedDateParts(text, field_.FieldLocale(), Today());
+    if (typed.day && typed.month && *typed.month >= 1 && *typed.month <= 12 && typed.year) {
+        return QCoreApplication::translate("Window", "Not a date: %1 %2 %3; the last date is back",
+                                           "day, name of the month, year")
+            .arg(QString::number(*typed.day), locale().standaloneMonthName(*typed.month),
+                 QString::number(*typed.year));
+    }
+    QString digits = QString::fromStdString(text);
+    digits.remove(QString::fromStdString(field_.FieldLocale().date));
+    if (digits.trimmed().isEmpty()) {
+        return QCoreApplication::translate("Window", "No date given; the last date is back");
+    }
+    return QCoreApplication::translate("Window", "Not a date: %1; the last date is back")
+        .arg(QString::fromStdString(text).trimmed());
+}
+
+void DateEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    ShowContextMenu(this, this, event);
 }
 
 void DateEdit::resizeEvent(QResizeEvent* event) {
@@ -306,9 +333,15 @@ void DateEdit::keyPressEvent(QKeyEvent* event) {
             QLineEdit::keyPressEvent(event);
             return;
         case FieldEdit::Key::Unhandled:
-            event->ignore();
-            return;
+            break;
     }
+    // The part under the caret steps, as a time's unit does.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !isReadOnly()) {
+        edit_.Step(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void DateEdit::keyReleaseEvent(QKeyEvent* event) {

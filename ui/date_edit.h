@@ -36,6 +36,9 @@ class DateEdit : public QLineEdit {
     // The open calendar, or nullptr.
     QCalendarWidget* calendar() const;
     QToolButton* dropDownButton() const { return button_; }
+    // The user is done with the text, as on Enter: a text that is no date
+    // goes back to the last date, with a beep and a notice.
+    void confirm() { edit_.Confirm(); }
 
   signals:
     void focusEntered();
@@ -51,12 +54,15 @@ class DateEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     bool CalendarKey(const QKeyEvent* event);
     void TakeDay(QDate date);
     bool FocusInCalendar() const;
     veldrum::DateTime Today() const { return today_(); }
+    // The notice for a text that went back to the last date.
+    QString RefusedText(const std::string& text) const;
 
     veldrum::DateField& field_;
     std::function<veldrum::DateTime()> today_;

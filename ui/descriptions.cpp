@@ -196,6 +196,22 @@ QString SiReading(const FieldInfo& field, long double base, const Locale& locale
              QString::fromStdString(FormatNumber(base, whole ? 0 : 3, true, locale)));
 }
 
+QString UntilEndName() {
+    return QCoreApplication::translate("Description", "Until this end");
+}
+
+QString UntilEndShortcut() {
+    return QStringLiteral("Ctrl+D");
+}
+
+QString UntilEndToolTip() {
+    const QString key = QKeySequence(UntilEndShortcut()).toString(QKeySequence::NativeText);
+    return QCoreApplication::translate("Description",
+                                       "Until this end (%1): the duration becomes the time from "
+                                       "the start to this end")
+        .arg(key);
+}
+
 QString PinAccessibleName(int pinTag) {
     return Tr("Description", kPins.at(pinTag - 1).name);
 }

@@ -23,6 +23,13 @@ QString UnitToolTip(const FieldInfo& field, const Locale& locale);
 // for a zero speed and for fields whose unit has no prefix or is no speed.
 QString SiReading(const FieldInfo& field, long double base, const Locale& locale);
 
+// The command on the end fields that sets the duration to the time from the
+// start to that end: its name, its key, and what the end fields' tooltips
+// add about it.
+QString UntilEndName();
+QString UntilEndShortcut();
+QString UntilEndToolTip();
+
 // Pins by tag 1 to 5.
 QString PinAccessibleName(int pinTag);
 // How to lock the quantity, or while it is locked (`down`) how to unlock it.

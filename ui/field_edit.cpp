@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMenu>
+#include <QTimer>
 #include <algorithm>
 
 #include "screen_reader.h"
@@ -83,6 +85,21 @@ bool EditsBehindTheField(const QKeyEvent* e) {
            (e->key() == Qt::Key_U && IsCommand(e->modifiers()));
 }
 
+// Hands the line edit's mouse presses to its field first.
+class PressFilter : public QObject {
+  public:
+    explicit PressFilter(std::function<bool(QMouseEvent*)> press) : press_(std::move(press)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonPress &&
+               press_(static_cast<QMouseEvent*>(event));
+    }
+
+  private:
+    std::function<bool(QMouseEvent*)> press_;
+};
+
 }  // namespace
 
 bool IsEnterKey(int key) {
@@ -101,6 +118,13 @@ bool StaysInField(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
+void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(line->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addActions(widget->actions());
+    menu->exec(event->globalPos());
+}
+
 FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn enterOn, Cursor cursor,
                      Hooks hooks)
     : widget_(widget),
@@ -112,6 +136,9 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
       self_(std::make_shared<FieldEdit*>(this)) {
     textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
                                     [this](const QString& text) { TextChangedElsewhere(text); });
+    pressFilter_ = std::make_unique<PressFilter>(
+        [this](QMouseEvent* event) { return PressAfterEntry(event); });
+    line_->installEventFilter(pressFilter_.get());
     field_.SetObserver([weak = std::weak_ptr<FieldEdit*>(self_)] {
         if (const auto self = weak.lock()) {
             (*self)->Refresh();
@@ -122,6 +149,25 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
 
 FieldEdit::~FieldEdit() {
     QObject::disconnect(textChanged_);
+    line_->removeEventFilter(pressFilter_.get());
+}
+
+bool FieldEdit::PressAfterEntry(QMouseEvent* event) {
+    if (!clickEntry_) {
+        return false;
+    }
+    const auto [before, after] = *std::exchange(clickEntry_, std::nullopt);
+    if (line_->text() != after) {
+        return false;
+    }
+    // The press places the caret in the text the user saw, which then maps
+    // into the field's text, as typing maps it.
+    Show(before);
+    static_cast<QObject*>(line_)->event(event);
+    const int caret = CharIndex(before, line_->cursorPosition());
+    Show(after);
+    line_->setCursorPosition(Utf16Pos(after, field_.MapCaret(before.toStdString(), caret)));
+    return true;
 }
 
 EditState FieldEdit::State() const {
@@ -143,8 +189,12 @@ DateTime FieldEdit::Today() const {
 }
 
 void FieldEdit::Finish(bool leaving) {
+    const std::string typed = field_.Text();
     if (!field_.Finish(leaving, Today())) {
         QApplication::beep();
+        if (hooks_.putBack) {
+            hooks_.putBack(typed);
+        }
     }
 }
 
@@ -355,11 +405,22 @@ bool FieldEdit::KeyRelease(QKeyEvent* event) {
 
 void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
     const Qt::FocusReason reason = event->reason();
+    const QString before = line_->text();
     if (!StaysInField(reason)) {
         HoldUntilFocusSent(widget_);
         hooks_.entered();
     }
     base();
+    clickEntry_.reset();
+    if (reason == Qt::MouseFocusReason && line_->text() != before) {
+        // The click's press comes next, unless it was on a spin button.
+        clickEntry_.emplace(before, line_->text());
+        QTimer::singleShot(0, widget_, [weak = std::weak_ptr<FieldEdit*>(self_)] {
+            if (const auto self = weak.lock()) {
+                (*self)->clickEntry_.reset();
+            }
+        });
+    }
     if (SelectsOnEntry(reason)) {
         const int length = static_cast<int>(line_->text().size());
         if (cursor_ == Cursor::AtFront) {

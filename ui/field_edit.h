@@ -10,12 +10,16 @@
 // into the core's characters and back, and results shown as they come.
 
 #include <QAbstractSpinBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "calc/fields.h"
 
@@ -32,6 +36,10 @@ bool TypesText(const QKeyEvent* event);
 // such as the warning box. Such a change neither enters nor leaves a field.
 bool StaysInField(Qt::FocusReason reason);
 
+// The line edit's own context menu with the widget's commands (its actions)
+// after it.
+void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event);
+
 class FieldEdit {
   public:
     // What the field reports to the window, and what it asks of it.
@@ -41,6 +49,8 @@ class FieldEdit {
         std::function<void()> enter;
         std::function<DateTime()> today;  // for a date's keys; none elsewhere
         std::function<void()> refreshed;  // after the field's text or state was shown
+        // The text the user left went back to an earlier one; this was it.
+        std::function<void(const std::string& refused)> putBack = {};
     };
     // A numeric field reports Enter on its press; the time and date fields on
     // its release, so that the release does not reach the next field.
@@ -74,6 +84,9 @@ class FieldEdit {
     // `stays`: the focus went to a part of the widget itself.
     void FocusOut(QFocusEvent* event, const std::function<void()>& base, bool stays = false);
 
+    // The user is done with the text, as on Enter.
+    void Confirm() { Finish(false); }
+
     void Step(int steps);
     // What a spin box's arrows may do.
     QAbstractSpinBox::StepEnabled StepsEnabled(bool readOnly) const;
@@ -92,6 +105,10 @@ class FieldEdit {
     void Show(const QString& text);
     void TextChangedElsewhere(const QString& text);
 
+    // The press of a click that entered the field, placed among the
+    // characters the user clicked on rather than those entering put there.
+    bool PressAfterEntry(QMouseEvent* event);
+
     QWidget* widget_;
     QLineEdit* line_;
     Field& field_;
@@ -105,6 +122,9 @@ class FieldEdit {
     // one here touches the field on the way out.
     std::shared_ptr<FieldEdit*> self_;
     QMetaObject::Connection textChanged_;
+    std::unique_ptr<QObject> pressFilter_;
+    // The texts before and after a click entered the field, until its press.
+    std::optional<std::pair<QString, QString>> clickEntry_;
 };
 
 }  // namespace veldrum::ui

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -22,6 +23,7 @@
 #include "application.h"
 #include "calc/derived.h"
 #include "calc/quantity_text.h"
+#include "clock.h"
 #include "date_edit.h"
 #include "derived_sentence.h"
 #include "descriptions.h"
@@ -94,7 +96,8 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       fields_(numbers),
       calculator_(*this),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      zone_(UtcOffsetOfUtc) {
     setObjectName(QStringLiteral("frmMain"));
     setLocale(locale);
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -192,6 +195,9 @@ void TfrmMain::Build() {
                 if (auto* date = qobject_cast<DateEdit*>(widget)) {
                     date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
                 }
+                if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
+                    AddUntilEnd(widget);
+                }
                 fieldWidgets_.emplace_back(widget, field);
                 chain(widget);
                 if (p.labelLeft != 0) {
@@ -234,6 +240,16 @@ void TfrmMain::CopySummary() {
     QGuiApplication::clipboard()->setText(Summary());
 }
 
+void TfrmMain::AddUntilEnd(QWidget* field) {
+    auto* untilEnd = new QAction(UntilEndName(), field);
+    untilEnd->setObjectName(QStringLiteral("untilEnd"));
+    untilEnd->setShortcut(QKeySequence(UntilEndShortcut()));
+    untilEnd->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    field->addAction(untilEnd);
+    connect(untilEnd, &QAction::triggered, this, [this, field] { UntilThisEnd(field); });
+    field->setToolTip(field->toolTip() + QLatin1Char('\n') + UntilEndToolTip());
+}
+
 QString TfrmMain::Summary() const {
     // The units a person quotes: a size in MiB and GiB, a speed in Mbit/s and MB/s.
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
@@ -255,10 +271,13 @@ QString TfrmMain::Summary() const {
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
     }
+    // "1 day", "2 days": the language's plural of the whole days shown.
+    const auto days = static_cast<int>(fields_.Numeric(tag::DurationDays).Value());
     lines << QCoreApplication::translate("Summary", "Time: %1")
                  .arg(values({tag::Seconds, tag::Hours}))
-          << QCoreApplication::translate("Summary", "Duration: %1 days %2")
-                 .arg(shown(tag::DurationDays), shown(tag::DurationTime))
+          << QCoreApplication::translate("Summary", "Duration: %n day(s) %1",
+                                         "whole days, then the time of day", days)
+                 .arg(shown(tag::DurationTime))
           << QCoreApplication::translate("Summary", "Start: %1 %2")
                  .arg(shown(tag::DateStart), shown(tag::TimeStart))
           << QCoreApplication::translate("Summary", "End: %1 %2")
@@ -299,6 +318,9 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
         if (value != DateTime{}) {
             tip = locale().toString(date, QLocale::LongFormat);
+            if (field.Tag() == tag::DateEnd) {
+                tip += QLatin1Char('\n') + UntilEndToolTip();
+            }
         }
     }
     // A speed also reads in SI units, from its unrounded quantity.
@@ -511,6 +533,18 @@ void TfrmMain::btnNowClick() {
 
 void TfrmMain::btnResetClick() {
     Reset();
+}
+
+void TfrmMain::UntilThisEnd(QWidget* sender) {
+    const Field* field = fields_.Find(TagOf(sender));
+    if (field == nullptr || !field->Enabled()) {
+        return;
+    }
+    // A date typed that is none goes back first, as Enter would have it.
+    if (auto* date = qobject_cast<DateEdit*>(sender)) {
+        date->confirm();
+    }
+    calculator_.UntilEnd();
 }
 
 }  // namespace veldrum::ui

@@ -18,6 +18,7 @@
 
 #include "calc/calculator.h"
 #include "calc/pins.h"
+#include "calc/time_zone.h"
 
 class QAbstractButton;
 class QPushButton;
@@ -45,6 +46,8 @@ class TfrmMain : public QWidget, private Form {
 
     // Replaces the clock for every later read of the current date-time.
     void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // The time zone in which start and end are wall-clock times; UTC unless set.
+    void SetZone(UtcOffset zone) { zone_ = std::move(zone); }
 
     const FieldSet& fields() const { return fields_; }
     Pins pins() const;
@@ -64,6 +67,8 @@ class TfrmMain : public QWidget, private Form {
     void sbLockClick(QAbstractButton* sender);
     void btnNowClick();
     void btnResetClick();
+    // The command on the end fields: the duration from the start to that end.
+    void UntilThisEnd(QWidget* sender);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -73,9 +78,12 @@ class TfrmMain : public QWidget, private Form {
     FieldSet& Fields() override { return fields_; }
     Locks LockState() const override { return LocksOf(pins()); }
     DateTime Now() override { return clock_(); }
+    int64_t UtcOffsetAt(DateTime utc) override { return zone_(utc); }
 
     void Build();
     QWidget* MakeFieldWidget(Field& field, QWidget* parent);
+    // The end field's "Until this end": in its context menu and on its key.
+    void AddUntilEnd(QWidget* field);
     // A warning shown while the focus moved on from a field interrupts the
     // move; once it is dismissed the move is finished as the user made it.
     void FinishMove(QWidget* target);
@@ -96,6 +104,7 @@ class TfrmMain : public QWidget, private Form {
     FieldSet fields_;
     Calculator calculator_;
     Clock clock_;
+    UtcOffset zone_;
     std::vector<std::pair<QWidget*, Field*>> fieldWidgets_;  // creation order
     QToolButton* pinButtons_[5] = {};
     QPushButton* btnNow_ = nullptr;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system_locale.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 namespace veldrum::ui {
 namespace {
 
@@ -20,6 +23,21 @@ QString SeparatorIn(const QString& format) {
 
 bool IsAsciiPunctuation(const QString& s) {
     return s.size() == 1 && s[0].unicode() < 128 && s[0].isPunct();
+}
+
+// Whether the C library's short date for the locale (what `date +%x` shows)
+// has a four-digit year; false where the system has no such locale.
+bool CLibraryFourDigitYear(const QLocale& locale) {
+    // The system's own from the environment, another by its name.
+    const QByteArray name =
+        locale == QLocale::system() ? QByteArray() : locale.name().toLatin1() + ".UTF-8";
+    const locale_t c = newlocale(LC_TIME_MASK, name.constData(), locale_t{});
+    if (c == locale_t{}) {
+        return false;
+    }
+    const QByteArray format(nl_langinfo_l(D_FMT, c));
+    freelocale(c);
+    return format.contains("%Y") || format.contains("%F");
 }
 
 }  // namespace
@@ -52,7 +70,9 @@ Locale FromQLocale(const QLocale& locale) {
     }
     out.order = y < m ? DateOrder::YMD : (d < m ? DateOrder::DMY : DateOrder::MDY);
     out.date = dateSeparator.toStdString();
-    out.fourDigitYear = format.contains(QStringLiteral("yyyy"));
+    // Linux has a second short date, the C library's: four digits if either
+    // writes them, so that no typed year is cut to two.
+    out.fourDigitYear = format.contains(QStringLiteral("yyyy")) || CLibraryFourDigitYear(locale);
     return out;
 }
 

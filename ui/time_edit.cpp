@@ -77,4 +77,12 @@ void TimeEdit::focusOutEvent(QFocusEvent* event) {
     edit_.FocusOut(event, [this, event] { QAbstractSpinBox::focusOutEvent(event); });
 }
 
+void TimeEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        QAbstractSpinBox::contextMenuEvent(event);
+        return;
+    }
+    ShowContextMenu(this, lineEdit(), event);
+}
+
 }  // namespace veldrum::ui

@@ -42,6 +42,7 @@ class TimeEdit : public QAbstractSpinBox {
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     veldrum::TimeField& field_;

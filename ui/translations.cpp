@@ -14,6 +14,7 @@ namespace {
 
 QPointer<QTranslator> ours;
 QPointer<QTranslator> qts;
+QPointer<QTranslator> plurals;  // English's own: "1 day", "2 days"
 
 void Remove(QPointer<QTranslator>& translator) {
     if (translator != nullptr) {
@@ -48,14 +49,21 @@ QString TranslationDirectory() {
     return QStringLiteral(VELDRUM_BUILD_TRANSLATIONS);
 }
 
+// The texts stay as written, but a count still needs its English plural.
+QString InstallEnglish() {
+    plurals = Load(QStringLiteral("plurals_en"), TranslationDirectory());
+    return {};
+}
+
 QString InstallTranslations(const QStringList& languages) {
     Remove(ours);
     Remove(qts);
+    Remove(plurals);
     for (QString language : languages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) ||
             language == QLatin1String("C")) {
-            return {};
+            return InstallEnglish();
         }
         ours = Load(QStringLiteral("veldrum_") + language, TranslationDirectory());
         if (ours == nullptr) {
@@ -70,7 +78,7 @@ QString InstallTranslations(const QStringList& languages) {
         }
         return ours->language().section(QLatin1Char('_'), 0, 0);
     }
-    return {};
+    return InstallEnglish();
 }
 
 QStringList UserLanguages() {

@@ -67,7 +67,17 @@ const TypeRow kTypeRows[] = {
     {"de_blank_overwritten", kGerman, "5 /3 /2024", 1, 1, "6", "56/3 /2024", 3, false},
     {"de_letter_refused", kGerman, "05/03/2024", 0, 0, "x", "05/03/2024", 0, true},
     {"de_plus_character_refused", kGerman, "05/03/2024", 0, 0, "+", "05/03/2024", 0, true},
-    {"de_separator_moves_to_month", kGerman, "5 /  /    ", 1, 1, "sep", "5 /  /    ", 3, false},
+    // Behind one digit the separator pads the part.
+    {"de_separator_pads_the_day", kGerman, "5 /  /    ", 1, 1, "sep", "05/  /    ", 3, false},
+    {"de_separator_behind_the_day_moves_on", kGerman, "05/  /    ", 2, 2, "sep", "05/  /    ", 3,
+     false},
+    {"us_separator_pads_the_month", kUs, "3 /  /    ", 1, 1, "sep", "03/  /    ", 3, false},
+    {"us_separator_pads_the_day", kUs, "03/5 /    ", 4, 4, "sep", "03/05/    ", 6, false},
+    {"wide_separator_pads_the_month", kWide, "31/1 /2024", 4, 4, "sep", "31/01/2024", 6, false},
+    {"iso_separator_in_the_year_does_not_pad", kIso, "2   /  /  ", 1, 1, "sep", "2   /  /  ", 5,
+     false},
+    {"de_separator_behind_a_blank_moves_on", kGerman, "  /  /    ", 1, 1, "sep", "  /  /    ", 3,
+     false},
     {"de_separator_just_passed_stays", kGerman, "05/03/2024", 3, 3, "sep", "05/03/2024", 3, false},
     {"de_separator_in_year_refused", kGerman, "05/03/2024", 7, 7, "sep", "05/03/2024", 7, true},
     {"de_foreign_separator_refused", kGerman, "05/03/2024", 1, 1, "/", "05/03/2024", 1, true},
@@ -194,6 +204,56 @@ TEST(TypeDateSequence, DigitsAloneFillTheDate) {
     EXPECT_EQ(TypeAll("070623", kDe2.locale), "07.06.23");
     EXPECT_EQ(TypeAll("07062023", kWide.locale), Local("07/06/2023", kWide.locale));
 }
+
+// 3/5/26 is 3 May 2026 in the United States, with two or four digits a year.
+TEST(TypeDateSequence, OneDigitPartsArePadded) {
+    const NamedLocale kUs2{"us2", {".", ",", ":", "/", DateOrder::MDY, false}};
+    EXPECT_EQ(TypeAll("3/5/26", kUs2.locale), "03/05/26");
+    EXPECT_EQ(TypeAll("3/5/2026", kUs.locale), "03/05/2026");
+    EXPECT_EQ(TypeAll("3/5/2026", kGerman.locale), "03.05.2026");
+    EXPECT_EQ(ParseDate(TypeAll("3/5/26", kUs.locale), kUs.locale, kToday), At(2026, 3, 5));
+}
+
+struct StepRow {
+    const char* name;
+    NamedLocale locale;
+    const char* before;
+    int caret;
+    int steps;
+    const char* after;
+};
+
+const StepRow kStepRows[] = {
+    {"de_day_up", kGerman, "05/03/2024", 0, 1, "06/03/2024"},
+    {"de_caret_behind_the_day_steps_it", kGerman, "05/03/2024", 2, -1, "04/03/2024"},
+    {"de_day_wraps_within_february", kGerman, "29/02/2024", 1, 1, "01/02/2024"},
+    {"de_day_wraps_back_to_the_month_end", kGerman, "01/04/2024", 1, -1, "30/04/2024"},
+    {"de_month_wraps_without_carry", kGerman, "05/12/2024", 3, 1, "05/01/2024"},
+    {"de_year_up", kGerman, "05/03/2024", 10, 1, "05/03/2025"},
+    {"us_month_first", kUs, "12/31/2024", 0, 1, "01/31/2024"},
+    {"us_day_second", kUs, "12/31/2024", 3, 1, "12/01/2024"},
+    {"iso_year_first", kIso, "2024/03/05", 0, -1, "2023/03/05"},
+    {"de2_short_year_wraps", kDe2, "05/03/99", 7, 1, "05/03/00"},
+    {"de_blank_day_from_today", kGerman, "  /03/2024", 0, 1, "06/03/2024"},
+    {"de_empty_from_today", kGerman, "", 0, -1, "04/  /    "},
+    {"wide_month", kWide, "31/01/2024", 4, 1, "31/02/2024"},
+    {"de_year_9999_wraps_to_1", kGerman, "05/03/9999", 7, 1, "05/03/0001"},
+};
+
+class StepDateTest : public ::testing::TestWithParam<StepRow> {};
+
+TEST_P(StepDateTest, StepsThePartUnderTheCaret) {
+    const StepRow& row = GetParam();
+    const Locale& locale = row.locale.locale;
+    const std::string before = Local(row.before, locale);
+    const Typing r = StepDate(State(before, row.caret, row.caret), row.steps, locale);
+    EXPECT_EQ(r.text, Local(row.after, locale));
+    EXPECT_EQ(r.caret, row.caret);
+    EXPECT_NE(r.outcome, TypingOutcome::Refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StepDateTest, ::testing::ValuesIn(kStepRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Short parts leave blanks, which the field's reading ignores.
 TEST(TypeDateSequence, TypedSeparatorsLeaveReadableBlanks) {

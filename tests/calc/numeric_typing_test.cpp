@@ -108,6 +108,12 @@ const Row kRows[] = {
     {"digit_inside_a_group", "1,23|4", Act::Type, "5", kWholeGrouped, "12,35|4", Edited},
     {"leading_zero_dropped", "0|", Act::Type, "5", kWhole, "5|", Edited},
     {"zero_replaced_before_decimals", "0|.000", Act::Type, "5", kThree, "5|.000", Edited},
+    // a digit in front of a lone 0 takes its place too
+    {"zero_replaced_from_in_front", "|0.000", Act::Type, "2", kThree, "2|.000", Edited},
+    {"whole_zero_replaced_from_in_front", "|0", Act::Type, "2", kWholeGrouped, "2|", Edited},
+    {"zero_with_a_fraction_kept", "|0.500", Act::Type, "2", kThree, "2|0.500", Edited},
+    {"ten_kept", "|10", Act::Type, "2", kWhole, "2|10", Edited},
+    {"zero_in_the_decimals_typed_over", "0.|000", Act::Type, "5", kThree, "0.5|00", Edited},
     {"typing_into_decimals_shifts_zeros_out", "1.|000", Act::Type, "5", kThree, "1.5|00", Edited},
     {"fourth_decimal_rounded_away", "1.234|", Act::Type, "5", kThree, "1.235|", Edited},
     {"fourth_decimal_carries", "9.999|", Act::Type, "9", kThreeGrouped, "10.000|", Edited},

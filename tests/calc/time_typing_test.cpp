@@ -50,19 +50,34 @@ const TypeRow kTypeRows[] = {
     {"second_units_ends_at_the_end", kPlain, "10:20:30", 7, "1", "10:20:31", 8, false},
     {"nothing_to_overwrite_at_the_end", kPlain, "10:20:30", 8, "1", "10:20:30", 8, true},
     {"hour_tens_2_accepted", kPlain, "10:20:30", 0, "2", "20:20:30", 1, false},
-    {"hour_tens_3_refused", kPlain, "10:20:30", 0, "3", "10:20:30", 0, true},
-    {"hour_tens_9_refused", kPlain, "10:20:30", 0, "9", "10:20:30", 0, true},
+    // A digit too large for the tens is the unit with a leading zero.
+    {"hour_tens_3_is_03", kPlain, "10:20:30", 0, "3", "03:20:30", 3, false},
+    {"hour_tens_9_is_09", kPlain, "10:20:30", 0, "9", "09:20:30", 3, false},
     {"minute_tens_5_accepted", kPlain, "10:20:30", 3, "5", "10:50:30", 4, false},
-    {"minute_tens_6_refused", kPlain, "10:20:30", 3, "6", "10:20:30", 3, true},
-    {"second_tens_6_refused", kPlain, "10:20:30", 6, "6", "10:20:30", 6, true},
-    // The text does not parse; TimeField::Edit deals with it.
-    {"hour_25_is_typed", kPlain, "15:20:30", 0, "2", "25:20:30", 1, false},
-    {"hour_units_9_after_2_is_typed", kPlain, "20:20:30", 1, "9", "29:20:30", 3, false},
+    {"minute_tens_6_is_06", kPlain, "10:20:30", 3, "6", "10:06:30", 6, false},
+    {"second_tens_6_is_06", kPlain, "10:20:30", 6, "6", "10:20:06", 8, false},
+    {"second_tens_9_is_09_de", kGerman, "10:20:30", 6, "9", "10:20:09", 8, false},
+    {"dot_hour_tens_8_is_08", kSame, "10:20:30", 0, "8", "08:20:30", 3, false},
+    {"ratio_minute_tens_7_is_07", kRatio, "10:20:30", 3, "7", "10:07:30", 6, false},
+    // No hour of 24 to 29.
+    {"hour_tens_2_over_5_sets_units_0", kPlain, "15:20:30", 0, "2", "20:20:30", 1, false},
+    {"hour_tens_2_over_9_sets_units_0_de", kGerman, "09:20:30", 0, "2", "20:20:30", 1, false},
+    {"hour_tens_2_over_3_keeps_units", kPlain, "13:20:30", 0, "2", "23:20:30", 1, false},
+    {"hour_units_9_after_2_refused", kPlain, "20:20:30", 1, "9", "20:20:30", 1, true},
+    {"hour_units_4_after_2_refused", kSame, "20:20:30", 1, "4", "20:20:30", 1, true},
+    {"hour_units_3_after_2", kPlain, "20:20:30", 1, "3", "23:20:30", 3, false},
+    {"hour_units_9_after_1", kPlain, "10:20:30", 1, "9", "19:20:30", 3, false},
     {"letter_refused", kPlain, "10:20:30", 0, "a", "10:20:30", 0, true},
     {"space_refused", kPlain, "10:20:30", 3, " ", "10:20:30", 3, true},
-    {"separator_moves_to_minutes", kPlain, "10:20:30", 1, "sep", "10:20:30", 3, false},
+    {"separator_before_hour_moves_to_minutes", kPlain, "10:20:30", 0, "sep", "10:20:30", 3, false},
+    {"separator_behind_hour_moves_to_minutes", kPlain, "10:20:30", 2, "sep", "10:20:30", 3, false},
+    // Behind one digit of a unit it pads the unit.
+    {"separator_behind_one_hour_digit_pads", kPlain, "10:20:30", 1, "sep", "01:20:30", 3, false},
+    {"separator_behind_one_minute_digit_pads", kGerman, "10:40:30", 4, "sep", "10:04:30", 6, false},
+    {"ratio_separator_behind_one_hour_digit_pads", kRatio, "80:20:30", 1, "sep", "08:20:30", 3,
+     false},
     {"separator_just_passed_stays", kPlain, "10:20:30", 3, "sep", "10:20:30", 3, false},
-    {"separator_in_minutes_to_seconds", kPlain, "10:20:30", 4, "sep", "10:20:30", 6, false},
+    {"separator_behind_minutes_to_seconds", kPlain, "10:20:30", 5, "sep", "10:20:30", 6, false},
     {"separator_in_seconds_refused", kPlain, "10:20:30", 7, "sep", "10:20:30", 7, true},
     {"foreign_separator_refused", kSame, "10:20:30", 1, "/", "10:20:30", 1, true},
     {"empty_text_starts_at_midnight", kPlain, "", 0, "1", "10:00:00", 1, false},
@@ -157,6 +172,45 @@ TEST(TypeTimeSequence, DigitsAloneFillTheTime) {
     }
 }
 
+// Whole times as people type them, from the caret at the front.
+struct SequenceRow {
+    const char* name;
+    NamedLocale locale;
+    const char* before;
+    const char* keys;  // ":" is the locale's separator
+    const char* after;
+};
+
+const SequenceRow kSequenceRows[] = {
+    {"hour_23_over_05", kPlain, "05:53:17", "233000", "23:30:00"},
+    {"hour_20_over_09_de", kGerman, "09:00:00", "20", "20:00:00"},
+    {"single_digit_hour_then_separator", kPlain, "00:00:00", "3:00:00", "03:00:00"},
+    {"single_digit_hour_alone", kPlain, "00:00:00", "80000", "08:00:00"},
+    {"single_digits_and_separators", kSame, "00:00:00", "8:5:", "08:05:00"},
+    {"one_digit_then_separator_pads", kRatio, "00:00:00", "1:30:9", "01:30:09"},
+    {"two_then_a_large_units_digit_beeps_and_goes_on", kPlain, "00:00:00", "2830", "23:00:00"},
+};
+
+class TypeTimeSequenceTest : public ::testing::TestWithParam<SequenceRow> {};
+
+TEST_P(TypeTimeSequenceTest, NoDigitTypedAsMeantIsLost) {
+    const SequenceRow& row = GetParam();
+    const Locale& locale = row.locale.locale;
+    // Refused keys beep and leave the text; the keys after them go on.
+    Typing r{TypingOutcome::Moved, Local(row.before, locale), 0, {}};
+    for (char c : std::string_view(row.keys)) {
+        const std::string key = c == ':' ? locale.time : std::string(1, c);
+        const Typing next = TypeTime(Caret(r.text, r.caret), key, locale);
+        if (next.outcome != TypingOutcome::Refused) {
+            r = next;
+        }
+    }
+    EXPECT_EQ(r.text, Local(row.after, locale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TypeTimeSequenceTest, ::testing::ValuesIn(kSequenceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TypeTimeSequence, TypedSeparatorsAreSteppedOver) {
     for (const NamedLocale& l : {kPlain, kSame, kRatio}) {
         SCOPED_TRACE(l.name);
@@ -176,11 +230,11 @@ class TimeFieldTyping : public ::testing::Test {
     TimeField field{*FindField(tag::TimeStart), locale};
 };
 
-TEST_F(TimeFieldTyping, HourFrom24To29FallsBackToMidnight) {
+TEST_F(TimeFieldTyping, TwoOverTheHourNeverMakesAnHourPast23) {
     field.Write(At(2024, 3, 5, 15, 20, 30));
     Type(0, "2");
-    EXPECT_EQ(field.Text(), "00:00:00");
-    EXPECT_EQ(field.Stored(), DateTime{});
+    EXPECT_EQ(field.Text(), "20:20:30");
+    EXPECT_EQ(field.Read(), At(2024, 3, 5, 20, 20, 30));
     EXPECT_TRUE(field.UserChanged());
 }
 

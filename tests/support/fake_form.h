@@ -10,6 +10,7 @@
 #include "calc/field_set.h"
 #include "calc/form.h"
 #include "calc/locale.h"
+#include "calc/time_zone.h"
 
 namespace veldrum::test {
 
@@ -29,11 +30,13 @@ class FakeForm : public Form {
     Locks LockState() const override { return locks; }
     void ShowError(veldrum::Warning warning) override;
     DateTime Now() override { return clock; }
+    int64_t UtcOffsetAt(DateTime utc) override { return zone ? zone(utc) : 0; }
 
     std::map<int, std::string> Texts() const;
 
     Locks locks;
     DateTime clock;
+    UtcOffset zone;  // UTC when empty
     std::vector<WarningBox> warnings;
 
   private:

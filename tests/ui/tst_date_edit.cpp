@@ -219,13 +219,24 @@ class DateEditTest : public QObject {
         QCOMPARE(enter.count(), 0);
     }
 
-    void upDownDoNotStep() {
+    // Up and Down step the part under the caret and calculate nothing.
+    void upDownStepThePartUnderTheCaret() {
         Make();
         field->Write(At(2024, 3, 5));
+        QSignalSpy enter(edit, &DateEdit::enterPressed);
+        edit->setCursorPosition(1);
         QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("06.03.2024"));
+        edit->setCursorPosition(4);
         QTest::keyClick(edit, Qt::Key_Down);
-        QCOMPARE(edit->text(), QStringLiteral("05.03.2024"));
-        QVERIFY(!field->UserChanged());
+        QTest::keyClick(edit, Qt::Key_Down);
+        QCOMPARE(edit->text(), QStringLiteral("06.01.2024"));
+        edit->setCursorPosition(10);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("06.01.2025"));
+        QCOMPARE(edit->cursorPosition(), 10);
+        QVERIFY(field->UserChanged());
+        QCOMPARE(enter.count(), 0);
     }
 
     void enterReportedOnRelease() {

@@ -394,6 +394,38 @@ class NumericEditTest : public QObject {
         QCOMPARE(Line()->cursorPosition(), 0);
     }
 
+    // Entering adds the decimals after the click; the caret stays among the
+    // characters clicked on, and digits over a lone 0 replace it.
+    void clickThenDigitsGiveTheNumberTyped_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("behind a 0")
+            << 0.0 << false << QStringLiteral("26") << QStringLiteral("26|.000");
+        QTest::newRow("in front of a 0")
+            << 0.0 << true << QStringLiteral("26") << QStringLiteral("26|.000");
+        QTest::newRow("behind 700")
+            << 700.0 << false << QStringLiteral("5") << QStringLiteral("7005|.000");
+        QTest::newRow("in front of 700")
+            << 700.0 << true << QStringLiteral("1") << QStringLiteral("1|700.000");
+    }
+
+    void clickThenDigitsGiveTheNumberTyped() {
+        QFETCH(double, value);
+        QFETCH(bool, atLeftEdge);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        Make(QStringLiteral("plain"), kSeconds, 0, value);
+        connect(edit, &NumericEdit::focusEntered, this, [this] { field->SetDecimals(3); });
+        const int x = atLeftEdge ? 3 : Line()->width() / 2;
+        QTest::mouseClick(Line(), Qt::LeftButton, {}, QPoint(x, Line()->height() / 2));
+        QVERIFY(edit->hasFocus());
+        Type(edit, keys);
+        QCOMPARE(Shown(), shown);
+    }
+
     void focusLeftOnTabAway() {
         Make(QStringLiteral("plain"), kMB, 3, 1.0);
         edit->setFocus(Qt::TabFocusReason);

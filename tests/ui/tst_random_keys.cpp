@@ -161,8 +161,7 @@ std::optional<std::string> CheckNumeric(const veldrum::NumericField& field) {
     return std::nullopt;
 }
 
-// Digits are typed one at a time, so an hour of 24 to 29 falls back to
-// 00:00:00 at once and no unparsed text is ever left standing.
+// No key makes an hour of 24 to 29, so no unparsed text is ever left standing.
 std::optional<std::string> CheckTime(const veldrum::TimeField& field) {
     const std::string& text = field.Text();
     const Locale& locale = field.FieldLocale();

@@ -95,12 +95,16 @@ class TimeEditTest : public QObject {
             << colon << 0 << QStringLiteral("1234") << QStringLiteral("12:34:30") << 6;
         QTest::newRow("typed separators stepped over")
             << colon << 0 << QStringLiteral("12:30:45") << QStringLiteral("12:30:45") << 8;
-        QTest::newRow("hour tens 3 refused")
-            << colon << 0 << QStringLiteral("3") << QStringLiteral("10:20:30") << 0;
-        QTest::newRow("minute tens 6 refused")
-            << colon << 3 << QStringLiteral("6") << QStringLiteral("10:20:30") << 3;
-        QTest::newRow("second tens 7 refused")
-            << colon << 6 << QStringLiteral("7") << QStringLiteral("10:20:30") << 6;
+        QTest::newRow("hour tens 3 is 03")
+            << colon << 0 << QStringLiteral("3") << QStringLiteral("03:20:30") << 3;
+        QTest::newRow("minute tens 6 is 06")
+            << colon << 3 << QStringLiteral("6") << QStringLiteral("10:06:30") << 6;
+        QTest::newRow("second tens 7 is 07")
+            << colon << 6 << QStringLiteral("7") << QStringLiteral("10:20:07") << 8;
+        QTest::newRow("hour 23 typed over 10")
+            << colon << 0 << QStringLiteral("23") << QStringLiteral("23:20:30") << 3;
+        QTest::newRow("separator behind one digit pads")
+            << dot << 0 << QStringLiteral("8.5.") << QStringLiteral("08:05:30") << 6;
         QTest::newRow("letters refused")
             << colon << 4 << QStringLiteral("x") << QStringLiteral("10:20:30") << 4;
         QTest::newRow("nothing to overwrite at the end")
@@ -131,27 +135,28 @@ class TimeEditTest : public QObject {
         QCOMPARE(field->Read(), field->Stored());
     }
 
-    // An hour of 24 to 29 does not parse: the field falls back to midnight.
-    void hourBeyond23FallsBack() {
+    // No key makes an hour of 24 to 29: a 2 over 15 gives 20.
+    void twoOverTheHourGivesTwenty() {
         Make();
         field->Write(At(2024, 3, 5, 15, 20, 30));
         Focus();
         SetCaret(0);
         QTest::keyClick(edit, Qt::Key_2);
-        QCOMPARE(edit->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(field->Stored(), DateTime{});
+        QCOMPARE(edit->text(), QStringLiteral("20:20:30"));
+        QCOMPARE(field->Stored(), At(2024, 3, 5, 20, 20, 30));
         QVERIFY(field->UserChanged());
     }
 
-    // From midnight too: 2 makes 20:00:00, then 5 makes 25.
-    void hourBeyond23FallsBackFromMidnight() {
+    // After a 2 the units 4 to 9 are refused, and the caret waits for a
+    // digit that makes an hour.
+    void unitsPast3AfterTwoRefused() {
         Make();
         field->Write(DateTime{});
         Focus();
         SetCaret(0);
-        QTest::keyClicks(edit, QStringLiteral("25"));
-        QCOMPARE(edit->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(field->Stored(), DateTime{});
+        QTest::keyClicks(edit, QStringLiteral("253"));
+        QCOMPARE(edit->text(), QStringLiteral("23:00:00"));
+        QCOMPARE(Caret(), 3);
     }
 
     // Over a stored 0 the core keeps a text that does not parse; leaving the

@@ -52,6 +52,9 @@ const QStringList kLanguages{QStringLiteral("de"), QStringLiteral("es"), QString
 struct Message {
     QString context, source, translation;
     bool finished = true;
+    // A text with a count has a form for each plural of the language.
+    QStringList forms = {};
+    QString comment = {};
 };
 
 // The messages of a .ts file as the repository holds it.
@@ -74,9 +77,19 @@ QList<Message> ReadTs(const QString& language) {
             messages.append({context, {}, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.back().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            messages.back().comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            messages.back().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            messages.back().translation = xml.readElementText();
+            Message& m = messages.back();
+            m.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (m.source.contains(QLatin1String("%n"))) {
+                while (xml.readNextStartElement()) {
+                    m.forms << xml.readElementText();
+                }
+                m.translation = m.forms.join(QLatin1Char('|'));
+            } else {
+                m.translation = xml.readElementText();
+            }
         }
     }
     return messages;
@@ -245,6 +258,38 @@ class TranslationsTest : public QObject {
 
     void everyLanguageFound() { QCOMPARE(veldrum::ui::TranslatedLanguages(), kLanguages); }
 
+    // A count takes the plural of the language, English too: "1 day".
+    void summaryCountsTheDays_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("en 1") << QStringLiteral("en") << QStringLiteral("1")
+                              << QStringLiteral("Duration: 1 day 00:00:00");
+        QTest::newRow("en 2") << QStringLiteral("en") << QStringLiteral("2")
+                              << QStringLiteral("Duration: 2 days 00:00:00");
+        QTest::newRow("de 1") << QStringLiteral("de") << QStringLiteral("1")
+                              << QStringLiteral("Dauer: 1 Tag 00:00:00");
+        QTest::newRow("fr 0") << QStringLiteral("fr") << QStringLiteral("0")
+                              << QString::fromUtf8("Durée : 0 jour 00:00:00");
+        QTest::newRow("sv 3") << QStringLiteral("sv") << QStringLiteral("3")
+                              << QStringLiteral("Varaktighet: 3 dagar 00:00:00");
+        QTest::newRow("ja 1") << QStringLiteral("ja") << QStringLiteral("1")
+                              << QString::fromUtf8("期間: 1 日 00:00:00");
+    }
+    void summaryCountsTheDays() {
+        QFETCH(QString, language);
+        QFETCH(QString, days);
+        QFETCH(QString, line);
+        Open(language);
+        auto* field = window->findChild<QWidget*>(QStringLiteral("speDurationDays"));
+        QVERIFY(field != nullptr);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), days);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(window->Summary().split(QLatin1Char('\n')).contains(line),
+                 qPrintable(window->Summary()));
+    }
+
     // The first of the user's languages we have wins; English is the texts'
     // own and needs no catalogue, so it stops the search.
     void firstLanguageWithATranslation_data() {
@@ -372,6 +417,17 @@ class TranslationsTest : public QObject {
             const QByteArray what = (m.context + QStringLiteral(": ") + m.source).toUtf8();
             QVERIFY2(m.finished && !m.translation.isEmpty(), what.constData());
             QVERIFY2(m.translation != m.source || same.contains(m.source), what.constData());
+            if (!m.forms.isEmpty()) {
+                for (const QString& form : m.forms) {
+                    QVERIFY2(!form.isEmpty() && form.contains(QLatin1String("%n")),
+                             what.constData());
+                    QCOMPARE(Placeholders(form), Placeholders(m.source));
+                }
+                QCOMPARE(qm.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                      m.comment.toUtf8().constData(), 1),
+                         m.forms.first());
+                continue;
+            }
             QCOMPARE(Placeholders(m.translation), Placeholders(m.source));
             QCOMPARE(qm.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
                      m.translation);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QPalette>
 #include <QScopeGuard>
@@ -42,6 +44,9 @@ namespace {
 
 // Monday, 6 May 2024: day and month differ, so a date shows its order.
 const DateTime kNow = veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
+// What an end field's tooltip adds about its command.
+const QString kUntilEndTip = QStringLiteral(
+    "\nUntil this end (Ctrl+D): the duration becomes the time from the start to this end");
 
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -121,6 +126,39 @@ class WindowTest : public QObject {
     void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
     void init() { Open(); }
     void cleanup() { window.reset(); }
+
+    // "Until this end" sits on both end fields, on a key of its own that
+    // the tooltip names, and sets the duration to the time until that end.
+    void untilThisEnd() {
+        const QKeySequence key(QStringLiteral("Ctrl+D"));
+        // No editing key of a line edit is bound to it.
+        const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < keys.keyCount(); ++i) {
+            const auto standard = static_cast<QKeySequence::StandardKey>(keys.value(i));
+            QVERIFY2(!QKeySequence::keyBindings(standard).contains(key), keys.key(i));
+        }
+        for (const char* name : {"speTimeEnd", "dedDateEnd"}) {
+            QWidget* w = Control(QString::fromLatin1(name));
+            QVERIFY(w != nullptr);
+            auto* action = w->findChild<QAction*>(QStringLiteral("untilEnd"));
+            QVERIFY(action != nullptr);
+            QVERIFY(w->actions().contains(action));
+            QCOMPARE(action->text(), QStringLiteral("Until this end"));
+            QCOMPARE(action->shortcut(), key);
+            QVERIFY2(w->toolTip().contains(QStringLiteral("Until this end (Ctrl+D)")),
+                     qPrintable(w->toolTip()));
+        }
+        for (const char* name : {"speTimeStart", "dedDateStart", "speHours"}) {
+            QVERIFY(Control(QString::fromLatin1(name))->actions().isEmpty());
+        }
+        QWidget* end = Control(QStringLiteral("speTimeEnd"));
+        end->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1230"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("9000"));
+        QCOMPARE(Shown(Control(QStringLiteral("speDurationTime"))), QStringLiteral("02:30:00"));
+        QCOMPARE(Shown(Control(QStringLiteral("speTimeStart"))), QStringLiteral("10:00:00"));
+    }
 
     // What a screen reader announces: the accessible interface's name.
     void accessibleNames_data() {
@@ -269,7 +307,9 @@ class WindowTest : public QObject {
             {"speDurationDays", "1 day = 86,400 seconds"},
             {"speDurationTime", "Duration, time of day"},
             {"speTimeStart", "Start time"},
-            {"speTimeEnd", "End time"},
+            {"speTimeEnd",
+             "End time\nUntil this end (Ctrl+D): the duration becomes the time from the start to "
+             "this end"},
         };
         for (const auto& [control, tip] : rows) {
             QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(tip);
@@ -379,29 +419,29 @@ class WindowTest : public QObject {
         QFETCH(QString, tip);
         Open(QLocale(locale));
         QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateStart"))), tip);
-        QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateEnd"))), tip);
+        QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateEnd"))), tip + kUntilEndTip);
     }
 
     void dateToolTipReadsTheTextAsItIs() {
         // 30.5 days from 6 May, 10:00 end on 5 June, a Wednesday.
         Confirm("speDays", "30.5");
         QCOMPARE(HoverToolTip(Control(QStringLiteral("dedDateEnd"))),
-                 QStringLiteral("Wednesday, June 5, 2024"));
+                 QStringLiteral("Wednesday, June 5, 2024") + kUntilEndTip);
 
         // Typed over, not confirmed: the tip reads what the field shows.
         auto* end = qobject_cast<QLineEdit*>(Control(QStringLiteral("dedDateEnd")));
         QVERIFY(end != nullptr);
         end->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(end, QStringLiteral("122524"));
-        QCOMPARE(end->text(), QStringLiteral("12/25/24"));
-        QCOMPARE(HoverToolTip(end), QStringLiteral("Wednesday, December 25, 2024"));
+        QTest::keyClicks(end, QStringLiteral("12252024"));
+        QCOMPARE(end->text(), QStringLiteral("12/25/2024"));
+        QCOMPARE(HoverToolTip(end), QStringLiteral("Wednesday, December 25, 2024") + kUntilEndTip);
 
         // Emptied: no date to name, the field's name instead.
         end->selectAll();
         QTest::keyClick(end, Qt::Key_Delete);
-        QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yy")).isNull(),
+        QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yyyy")).isNull(),
                  qPrintable(end->text()));
-        QCOMPARE(HoverToolTip(end), QStringLiteral("End date"));
+        QCOMPARE(HoverToolTip(end), QStringLiteral("End date") + kUntilEndTip);
     }
 
     // A window destroyed while shown, with half-typed text in the focused field.

@@ -205,6 +205,14 @@
         <source>Unlock the time: its fields can be edited again (%1)</source>
         <translation>Zeit freigeben: Ihre Felder sind wieder bearbeitbar (%1)</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Bis zu diesem Ende</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Bis zu diesem Ende (%1): die Dauer wird die Zeit vom Start bis zu diesem Ende</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -225,16 +233,20 @@
         <translation>Zeit: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Dauer: %1 Tage %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Von: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Bis: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Dauer: %n Tag %1</numerusform>
+            <numerusform>Dauer: %n Tage %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,6 +319,19 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Kein Datum: %1. %2 %3; das letzte Datum ist zurück</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Kein Datum angegeben; das letzte Datum ist zurück</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Kein Datum: %1; das letzte Datum ist zurück</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,14 @@
         <source>Unlock the time: its fields can be edited again (%1)</source>
         <translation>Desbloquear el tiempo: sus campos vuelven a poder editarse (%1)</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Hasta este final</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Hasta este final (%1): la duración pasa a ser el tiempo desde el inicio hasta este final</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -225,16 +233,20 @@
         <translation>Tiempo: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Duración: %1 días %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Inicio: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Fin: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Duración: %n día %1</numerusform>
+            <numerusform>Duración: %n días %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,6 +319,19 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>No es una fecha: %1 de %2 de %3; vuelve la última fecha</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>No se indicó ninguna fecha; vuelve la última fecha</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>No es una fecha: %1; vuelve la última fecha</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,14 @@
         <source>Unlock the time: its fields can be edited again (%1)</source>
         <translation>Déverrouiller le temps&#xa0;: ses champs redeviennent modifiables (%1)</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Jusqu’à cette fin</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Jusqu’à cette fin (%1) : la durée devient le temps du début à cette fin</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -225,16 +233,20 @@
         <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Durée&#xa0;: %1 jours %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Début&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Fin&#xa0;: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Durée : %n jour %1</numerusform>
+            <numerusform>Durée : %n jours %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,6 +319,19 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Date inexistante : %1 %2 %3 ; la dernière date est rétablie</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Aucune date indiquée ; la dernière date est rétablie</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Date inexistante : %1 ; la dernière date est rétablie</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,14 @@
         <source>Unlock the time: its fields can be edited again (%1)</source>
         <translation>時間の固定を解除: その欄を再び編集できます (%1)</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>この終了まで</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>この終了まで (%1): 期間を開始からこの終了までの時間にします</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -225,16 +233,19 @@
         <translation>所要時間: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>期間: %1 日 %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>開始: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>終了: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>期間: %n 日 %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,6 +318,19 @@ Results may not be accurate</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>存在しない日付です: %3年%2%1日。前の日付に戻しました</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>日付がありません。前の日付に戻しました</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>日付ではありません: %1。前の日付に戻しました</translation>
     </message>
 </context>
 </TS>

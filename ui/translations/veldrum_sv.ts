@@ -205,6 +205,14 @@
         <source>Unlock the time: its fields can be edited again (%1)</source>
         <translation>Lås upp tiden: dess fält kan redigeras igen (%1)</translation>
     </message>
+    <message>
+        <source>Until this end</source>
+        <translation>Fram till detta slut</translation>
+    </message>
+    <message>
+        <source>Until this end (%1): the duration becomes the time from the start to this end</source>
+        <translation>Fram till detta slut (%1): varaktigheten blir tiden från start till detta slut</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -225,16 +233,20 @@
         <translation>Tid: %1</translation>
     </message>
     <message>
-        <source>Duration: %1 days %2</source>
-        <translation>Varaktighet: %1 dygn %2</translation>
-    </message>
-    <message>
         <source>Start: %1 %2</source>
         <translation>Start: %1 %2</translation>
     </message>
     <message>
         <source>End: %1 %2</source>
         <translation>Slut: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duration: %n day(s) %1</source>
+        <comment>whole days, then the time of day</comment>
+        <translation>
+            <numerusform>Varaktighet: %n dag %1</numerusform>
+            <numerusform>Varaktighet: %n dagar %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,6 +319,19 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Warning</source>
         <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Not a date: %1 %2 %3; the last date is back</source>
+        <comment>day, name of the month, year</comment>
+        <translation>Inget datum: %1 %2 %3; det senaste datumet är tillbaka</translation>
+    </message>
+    <message>
+        <source>No date given; the last date is back</source>
+        <translation>Inget datum angivet; det senaste datumet är tillbaka</translation>
+    </message>
+    <message>
+        <source>Not a date: %1; the last date is back</source>
+        <translation>Inget datum: %1; det senaste datumet är tillbaka</translation>
     </message>
 </context>
 </TS>

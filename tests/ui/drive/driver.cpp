@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "calc/field_table.h"
+#include "ui/clock.h"
 #include "ui/layout.h"
 #include "ui/system_locale.h"
 
@@ -214,7 +216,7 @@ bool Driver::Fatal(const QString& message) {
 }
 
 bool Driver::Execute(const Command& c) {
-    const bool needsWindow = c.op != Op::Clock && c.op != Op::LocaleNamed &&
+    const bool needsWindow = c.op != Op::Clock && c.op != Op::Zone && c.op != Op::LocaleNamed &&
                              c.op != Op::LocaleCustom && c.op != Op::Start && c.op != Op::Throw &&
                              c.op != Op::Dismiss && c.op != Op::ExpectBox;
     if (needsWindow && window_ == nullptr) {
@@ -232,6 +234,15 @@ bool Driver::Execute(const Command& c) {
     switch (c.op) {
         case Op::Clock:
             clock_ = c.clock;
+            return true;
+        case Op::Zone:
+            if (!QTimeZone(c.name.toLatin1()).isValid()) {
+                return Fatal(Lit("unknown time zone ") + Quoted(c.name));
+            }
+            zone_ = c.name.toLatin1();
+            if (window_ != nullptr) {
+                window_->SetZone(ui::NamedZone(zone_));
+            }
             return true;
         case Op::LocaleNamed:
         case Op::LocaleCustom: {
@@ -257,6 +268,7 @@ bool Driver::Execute(const Command& c) {
             // Waiting spins the event loop; the next command must not run in it.
             stepTimer_.stop();
             window_ = std::make_unique<ui::TfrmMain>(qtLocale_, locale_, [this] { return clock_; });
+            window_->SetZone(ui::NamedZone(zone_));
             window_->show();
             if (!QTest::qWaitForWindowActive(window_.get())) {
                 ++failed_;

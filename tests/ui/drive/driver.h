@@ -70,6 +70,7 @@ class Driver : public QObject {
     // Scripts must never depend on the machine: a fixed clock and locale
     // until the script sets its own.
     DateTime clock_ = FromCivil({2024, 5, 6, 10, 0, 0, 0});
+    QByteArray zone_ = "UTC";
     Locale locale_;                                              // . , : / MDY 4
     QLocale qtLocale_{QLocale::English, QLocale::UnitedStates};  // for Qt's own texts
     std::unique_ptr<ui::TfrmMain> window_;

@@ -8,6 +8,8 @@
 //
 //   clock YYYY-MM-DD HH:MM:SS.mmm   the current date-time from now on
 //                                   (default 2024-05-06 10:00:00.000)
+//   zone NAME                       the time zone, such as Europe/Berlin
+//                                   (default UTC, whatever TZ says)
 //   locale NAME                     a Qt locale (de_DE), before start only
 //   locale custom DEC THOU TIME DATE DMY|MDY|YMD 2|4
 //                                   separators one character each; \s is a

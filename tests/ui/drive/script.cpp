@@ -170,6 +170,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
 
     static const std::pair<const char*, Op> kWords[] = {
         {"clock", Op::Clock},
+        {"zone", Op::Zone},
         {"locale", Op::LocaleNamed},
         {"start", Op::Start},
         {"focus", Op::Focus},
@@ -208,6 +209,12 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             c.clock = *value;
             return c;
         }
+        case Op::Zone:
+            if (args.isEmpty() || args.contains(QLatin1Char(' '))) {
+                return Lit("zone wants a time zone name, such as Europe/Berlin");
+            }
+            c.name = args;
+            return c;
         case Op::LocaleNamed: {
             if (args.startsWith(Lit("custom"))) {
                 const auto locale = CustomLocale(args.mid(7));

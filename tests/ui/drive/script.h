@@ -16,6 +16,7 @@ namespace veldrum::drive {
 
 enum class Op {
     Clock,
+    Zone,
     LocaleNamed,
     LocaleCustom,
     Start,
@@ -46,7 +47,7 @@ struct KeyStroke {
 struct Command {
     int line = 0;
     Op op = Op::Show;
-    QString name;  // the control, the Qt locale name
+    QString name;  // the control, the Qt locale name, the time zone
     QString text;  // typed or pasted text, expected text, box title's text, thrown message
     QString title;
     bool enabled = true;
