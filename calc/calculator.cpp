@@ -13,28 +13,255 @@
 namespace veldrum {
 namespace {
 
-const FieldInfo& Info(int tag) {
-    return *FindField(tag);
-}
-
 // The limit of a quantity is the maximum of its base field.
 long double LimitOf(Group group) {
     return BaseField(group).maximum;
 }
 
-// A quantity as the base field of the tag's quantity shows it.
-long double Shown(int tag, long double bytes, long double bytesPerSec, long double seconds) {
-    switch (QuantityOfTag(tag)) {
+// Every numeric field's decimals, the duration's days aside: they show whole days.
+template <class DecimalsOf>
+void SetDecimals(FieldSet& fields, DecimalsOf decimalsOf) {
+    for (Field* f : fields.All()) {
+        if (auto* n = dynamic_cast<NumericField*>(f)) {
+            n->SetDecimals(f->Info().wholeOnly ? 0 : decimalsOf(*n));
+        }
+    }
+}
+
+// The date of one field and the time of day of another, as one date-time.
+DateTime FieldDateTime(const FieldSet& fields, int timeTag, int dateTag, DateTime today) {
+    return AddMs(DateOf(fields.Date(dateTag).Read(today)), MsOfDay(fields.Time(timeTag).Read()));
+}
+
+UtcOffset ZoneOf(Form& form) {
+    return [&form](DateTime utc) { return form.UtcOffsetAt(utc); };
+}
+
+// Decimals only where the value has a fraction.
+int FractionDecimals(const NumericField& n) {
+    const long double v = n.Value();
+    return v != std::trunc(v) ? 3 : 0;
+}
+
+// One call of Calculate: the four base quantities, read from the base fields,
+// and the routines that turn the edited field into its quantity, rewrite the
+// fields and derive the third quantity. Made for that one call only.
+class Recalculation {
+  public:
+    Recalculation(Form& form, const FieldSet::NoticeHold& hold, int tag)
+        : form_(form),
+          fields_(form.Fields()),
+          hold_(hold),
+          tag_(tag),
+          bytes_(fields_.Numeric(tag::Bytes).Value()),
+          bitsPerSec_(fields_.Numeric(tag::BitsPerSec).Value()),
+          bytesPerSec_(fields_.Numeric(tag::BytesPerSec).Value()),
+          seconds_(fields_.Numeric(tag::Seconds).Value()) {}
+
+    // A quantity as its base field shows it.
+    long double Shown(Quantity quantity) const {
+        switch (quantity) {
+            case Quantity::Size:
+                return bytes_;
+            case Quantity::Speed:
+                return bytesPerSec_;
+            case Quantity::Time:
+                return seconds_;
+            case Quantity::None:
+                break;
+        }
+        return 0;
+    }
+
+    void Convert(const Field& edited);
+    void Propagate(Group edited, Quantity previous);
+
+  private:
+    void UpdateSize() { WriteGroup(Group::Size, bytes_); }
+    void UpdateSpeedBits() { WriteGroup(Group::SpeedBits, bitsPerSec_); }
+    void UpdateSpeedBytes() { WriteGroup(Group::SpeedBytes, bytesPerSec_); }
+    void UpdateTimes();
+    void PlaceOnCalendar(int64_t durationMs, DateTime now);
+    void CalcSpeed();
+    void CalcTime();
+    void CalcSize();
+
+    void WriteGroup(Group group, long double base);
+    void Cut(long double& quantity, Group group);
+
+    Form& form_;
+    FieldSet& fields_;
+    const FieldSet::NoticeHold& hold_;
+    const int tag_;
+    bool warned_ = false;
+    long double bytes_;
+    long double bitsPerSec_;
+    long double bytesPerSec_;
+    long double seconds_;
+};
+
+// The edited field, which the user changed, into its base quantity.
+void Recalculation::Convert(const Field& edited) {
+    const FieldInfo& info = edited.Info();
+    if (info.kind == FieldKind::Numeric && info.factor != 1) {
+        const long double value = fields_.Numeric(tag_).Value() * info.factor;
+        switch (info.group) {
+            case Group::Size:
+                bytes_ = value;
+                break;
+            case Group::SpeedBits:
+                bitsPerSec_ = value;
+                break;
+            case Group::SpeedBytes:
+                bytesPerSec_ = value;
+                break;
+            case Group::Times:
+                seconds_ = value;
+                break;
+            case Group::Duration:
+                break;
+        }
+    }
+    if (tag_ == tag::DurationDays || tag_ == tag::DurationTime) {
+        const DateTime time = fields_.Time(tag::DurationTime).Read();
+        seconds_ = static_cast<long double>(Round(static_cast<long double>(MsOfDay(time)) / 1000)) +
+                   fields_.Numeric(tag::DurationDays).Value() *
+                       fields_.Find(tag::DurationDays)->Info().factor;
+        Cut(seconds_, Group::Times);
+    }
+}
+
+// The edited quantity's fields rewritten, then the third quantity derived.
+void Recalculation::Propagate(Group edited, Quantity previous) {
+    switch (edited) {
+        case Group::Size:
+            UpdateSize();
+            break;
+        case Group::SpeedBits:
+            UpdateSpeedBits();
+            bytesPerSec_ = bitsPerSec_ / 8;
+            UpdateSpeedBytes();
+            break;
+        case Group::SpeedBytes:
+            UpdateSpeedBytes();
+            bitsPerSec_ = bytesPerSec_ * 8;
+            UpdateSpeedBits();
+            break;
+        case Group::Times:
+        case Group::Duration:
+            UpdateTimes();
+            break;
+    }
+    switch (Derived(QuantityOf(edited), previous, form_.LockState())) {
         case Quantity::Size:
-            return bytes;
+            CalcSize();
+            break;
         case Quantity::Speed:
-            return bytesPerSec;
+            CalcSpeed();
+            break;
         case Quantity::Time:
-            return seconds;
+            CalcTime();
+            break;
         case Quantity::None:
             break;
     }
-    return 0;
+}
+
+// Every numeric field of one group, the base unrounded.
+void Recalculation::WriteGroup(Group group, long double base) {
+    for (const FieldInfo& info : FieldTable()) {
+        if (info.group == group && info.kind == FieldKind::Numeric) {
+            fields_.Numeric(info.tag).Write(info.factor == 1 ? base
+                                                             : RoundedDisplay(base, info.factor));
+        }
+    }
+}
+
+// A quantity beyond its limit is cut to it; the user hears of it once, before
+// any field of that quantity shows the cut value.
+void Recalculation::Cut(long double& quantity, Group group) {
+    const long double limit = LimitOf(group);
+    if (!(quantity > limit)) {
+        return;
+    }
+    quantity = limit;
+    if (!warned_) {
+        warned_ = true;
+        hold_.Flush();
+        form_.ShowError(Warning::Limit);
+    }
+}
+
+// The times and the duration, then start and end.
+void Recalculation::UpdateTimes() {
+    WriteGroup(Group::Times, seconds_);
+    TimeField& durationTime = fields_.Time(tag::DurationTime);
+    NumericField& durationDays = fields_.Numeric(tag::DurationDays);
+    if (!(seconds_ > 0)) {
+        durationTime.WriteNumber(0);
+        durationDays.Write(0);
+        return;
+    }
+    const DateTime now = form_.Now();
+    const int64_t durationMs = Round(seconds_ * 1000);
+    durationTime.Write(AddMs(DateOf(now), durationMs));
+    durationDays.Write(static_cast<long double>(durationMs / kMsPerDay));
+    PlaceOnCalendar(durationMs, now);
+}
+
+// Start and end are wall-clock times; the duration passes in real time, which
+// a change of the clock makes longer or shorter on the wall.
+void Recalculation::PlaceOnCalendar(int64_t durationMs, DateTime now) {
+    const UtcOffset zone = ZoneOf(form_);
+    auto writeAt = [&](int timeTag, int dateTag, DateTime value) {
+        fields_.Time(timeTag).Write(value);
+        fields_.Date(dateTag).Write(value);
+    };
+    // A time the clocks skipped shows as the time it is read as.
+    auto readAt = [&](int timeTag, int dateTag) {
+        const DateTime value = FieldDateTime(fields_, timeTag, dateTag, now);
+        const DateTime real = UtcToLocal(LocalToUtc(value, zone), zone);
+        if (real != value) {
+            writeAt(timeTag, dateTag, real);
+        }
+        return real;
+    };
+    if (tag_ != tag::TimeEnd && tag_ != tag::DateEnd) {
+        // The end follows the start.
+        const DateTime start = readAt(tag::TimeStart, tag::DateStart);
+        writeAt(tag::TimeEnd, tag::DateEnd, AddRealMs(start, durationMs, zone));
+    } else {
+        // The start follows the end, back by the whole seconds the duration
+        // shows, so that the start plus the shown duration is the end.
+        const DateTime end = readAt(tag::TimeEnd, tag::DateEnd);
+        writeAt(tag::TimeStart, tag::DateStart, AddRealMs(end, -(durationMs / 1000) * 1000, zone));
+    }
+}
+
+void Recalculation::CalcSpeed() {
+    if (!(seconds_ > 0)) {
+        return;
+    }
+    bytesPerSec_ = bytes_ / seconds_;
+    Cut(bytesPerSec_, Group::SpeedBytes);
+    UpdateSpeedBytes();
+    bitsPerSec_ = bytesPerSec_ * 8;
+    UpdateSpeedBits();
+}
+
+void Recalculation::CalcTime() {
+    if (!(bytesPerSec_ > 0)) {
+        return;
+    }
+    seconds_ = bytes_ / bytesPerSec_;
+    Cut(seconds_, Group::Times);
+    UpdateTimes();
+}
+
+void Recalculation::CalcSize() {
+    bytes_ = seconds_ * bytesPerSec_;
+    Cut(bytes_, Group::Size);
+    UpdateSize();
 }
 
 }  // namespace
@@ -88,12 +315,9 @@ void Calculator::UntilEnd() {
     FieldSet& fields = form_.Fields();
     const auto hold = fields.HoldNotices();
     const DateTime now = form_.Now();
-    auto at = [&](int timeTag, int dateTag) {
-        return AddMs(DateOf(fields.Date(dateTag).Read(now)), MsOfDay(fields.Time(timeTag).Read()));
-    };
-    const UtcOffset zone = [this](DateTime utc) { return form_.UtcOffsetAt(utc); };
     const int64_t ms =
-        RealMsBetween(at(tag::TimeStart, tag::DateStart), at(tag::TimeEnd, tag::DateEnd), zone);
+        RealMsBetween(FieldDateTime(fields, tag::TimeStart, tag::DateStart, now),
+                      FieldDateTime(fields, tag::TimeEnd, tag::DateEnd, now), ZoneOf(form_));
     int64_t seconds = std::max<int64_t>(ms, 0) / 1000;
     const auto limit = static_cast<int64_t>(LimitOf(Group::Times));
     if (seconds > limit) {
@@ -115,205 +339,27 @@ void Calculator::Calculate(int tag) {
     FieldSet& fields = form_.Fields();
     // The widgets show each field once, as the calculation leaves it.
     const auto hold = fields.HoldNotices();
-    auto numeric = [&](int t) -> NumericField& { return fields.Numeric(t); };
     Field* edited = fields.Find(tag);
     const bool typed = edited != nullptr && edited->UserChanged();
 
-    auto setDecimals = [&](auto decimalsOf) {
-        for (Field* f : fields.All()) {
-            if (auto* n = dynamic_cast<NumericField*>(f)) {
-                n->SetDecimals(f->Info().wholeOnly ? 0 : decimalsOf(*n));
-            }
-        }
-    };
-
     // Full precision while calculating.
-    setDecimals([](const NumericField&) { return 3; });
-
-    // The base quantities of this call.
-    long double Bytes = numeric(tag::Bytes).Value();
-    long double BitsPerSec = numeric(tag::BitsPerSec).Value();
-    long double BytesPerSec = numeric(tag::BytesPerSec).Value();
-    long double Seconds = numeric(tag::Seconds).Value();
-
+    SetDecimals(fields, [](const NumericField&) { return 3; });
+    Recalculation recalculation(form_, hold, tag);
     const std::optional<Visits> visits =
-        Visit({CurrentTag, PreviousTag}, tag, typed, Shown(tag, Bytes, BytesPerSec, Seconds) == 0);
-    // Decimals only where the value has a fraction.
-    const auto fractionDecimals = [](const NumericField& n) {
-        const long double v = n.Value();
-        return v != std::trunc(v) ? 3 : 0;
-    };
-    if (!visits) {
-        setDecimals(fractionDecimals);
-        return;
-    }
-    CurrentTag = visits->current;
-    PreviousTag = visits->previous;
-
-    bool warned = false;
-    // A quantity beyond its limit is cut to it; the user hears of it once,
-    // before any field of that quantity shows the cut value.
-    auto cut = [&](long double& quantity, long double limit) {
-        if (quantity > limit) {
-            quantity = limit;
-            if (!warned) {
-                warned = true;
-                hold.Flush();
-                form_.ShowError(Warning::Limit);
+        Visit({CurrentTag, PreviousTag}, tag, typed, recalculation.Shown(QuantityOfTag(tag)) == 0);
+    if (visits) {
+        CurrentTag = visits->current;
+        PreviousTag = visits->previous;
+        if (edited != nullptr) {
+            if (typed) {
+                recalculation.Convert(*edited);
             }
-        }
-    };
-
-    // The edited field, when the user changed it, into its base quantity.
-    if (typed) {
-        const FieldInfo& info = edited->Info();
-        const bool scaled = info.kind == FieldKind::Numeric && info.factor != 1;
-        if (scaled && info.group == Group::Size) {
-            Bytes = numeric(tag).Value() * info.factor;
-        } else if (scaled && info.group == Group::SpeedBits) {
-            BitsPerSec = numeric(tag).Value() * info.factor;
-        } else if (scaled && info.group == Group::SpeedBytes) {
-            BytesPerSec = numeric(tag).Value() * info.factor;
-        } else if (scaled && info.group == Group::Times) {
-            Seconds = numeric(tag).Value() * info.factor;
-        } else if (tag == tag::DurationDays || tag == tag::DurationTime) {
-            const DateTime time = fields.Time(tag::DurationTime).Read();
-            Seconds =
-                static_cast<long double>(Round(static_cast<long double>(MsOfDay(time)) / 1000)) +
-                numeric(tag::DurationDays).Value() * Info(tag::DurationDays).factor;
-            cut(Seconds, LimitOf(Group::Times));
+            recalculation.Propagate(edited->Info().group, QuantityOfTag(PreviousTag));
+            // The calculation took the edit; passing through the field later is no edit.
+            edited->SetUserChanged(false);
         }
     }
-
-    // The writers: every numeric field of one group, the base unrounded.
-    auto writeGroup = [&](Group group, long double base) {
-        for (const FieldInfo& info : FieldTable()) {
-            if (info.group == group && info.kind == FieldKind::Numeric) {
-                numeric(info.tag).Write(info.factor == 1 ? base
-                                                         : RoundedDisplay(base, info.factor));
-            }
-        }
-    };
-    auto UpdateSize = [&] { writeGroup(Group::Size, Bytes); };
-    auto UpdateSpeedBits = [&] { writeGroup(Group::SpeedBits, BitsPerSec); };
-    auto UpdateSpeedBytes = [&] { writeGroup(Group::SpeedBytes, BytesPerSec); };
-    auto UpdateTimes = [&] {
-        writeGroup(Group::Times, Seconds);
-        TimeField& durationTime = fields.Time(tag::DurationTime);
-        NumericField& durationDays = numeric(tag::DurationDays);
-        if (!(Seconds > 0)) {
-            durationTime.WriteNumber(0);
-            durationDays.Write(0);
-            return;
-        }
-        const DateTime now = form_.Now();
-        const int64_t durationMs = Round(Seconds * 1000);
-        durationTime.Write(AddMs(DateOf(now), durationMs));
-        durationDays.Write(static_cast<long double>(durationMs / kMsPerDay));
-
-        // Start and end are wall-clock times; the duration passes in real time,
-        // which a change of the clock makes longer or shorter on the wall.
-        const UtcOffset zone = [this](DateTime utc) { return form_.UtcOffsetAt(utc); };
-        auto writeAt = [&](int timeTag, int dateTag, DateTime value) {
-            fields.Time(timeTag).Write(value);
-            fields.Date(dateTag).Write(value);
-        };
-        // A time the clocks skipped shows as the time it is read as.
-        auto readAt = [&](int timeTag, int dateTag) {
-            const DateTime value =
-                AddMs(DateOf(fields.Date(dateTag).Read(now)), MsOfDay(fields.Time(timeTag).Read()));
-            const DateTime real = UtcToLocal(LocalToUtc(value, zone), zone);
-            if (real != value) {
-                writeAt(timeTag, dateTag, real);
-            }
-            return real;
-        };
-        if (tag != tag::TimeEnd && tag != tag::DateEnd) {
-            // The end follows the start.
-            const DateTime start = readAt(tag::TimeStart, tag::DateStart);
-            writeAt(tag::TimeEnd, tag::DateEnd, AddRealMs(start, durationMs, zone));
-        } else {
-            // The start follows the end, back by the whole seconds the duration
-            // shows, so that the start plus the shown duration is the end.
-            const DateTime end = readAt(tag::TimeEnd, tag::DateEnd);
-            writeAt(tag::TimeStart, tag::DateStart,
-                    AddRealMs(end, -(durationMs / 1000) * 1000, zone));
-        }
-    };
-
-    auto CalcTime = [&] {
-        if (!(BytesPerSec > 0)) {
-            return;
-        }
-        Seconds = Bytes / BytesPerSec;
-        cut(Seconds, LimitOf(Group::Times));
-        UpdateTimes();
-    };
-    auto CalcSpeed = [&] {
-        if (!(Seconds > 0)) {
-            return;
-        }
-        BytesPerSec = Bytes / Seconds;
-        cut(BytesPerSec, LimitOf(Group::SpeedBytes));
-        UpdateSpeedBytes();
-        BitsPerSec = BytesPerSec * 8;
-        UpdateSpeedBits();
-    };
-    auto CalcSize = [&] {
-        Bytes = Seconds * BytesPerSec;
-        cut(Bytes, LimitOf(Group::Size));
-        UpdateSize();
-    };
-
-    // The edited quantity's fields rewritten, then the third quantity derived.
-    auto Propagate = [&] {
-        const FieldInfo* info = edited == nullptr ? nullptr : &edited->Info();
-        if (info == nullptr) {
-            return;
-        }
-        switch (info->group) {
-            case Group::Size:
-                UpdateSize();
-                break;
-            case Group::SpeedBits:
-                UpdateSpeedBits();
-                BytesPerSec = BitsPerSec / 8;
-                UpdateSpeedBytes();
-                break;
-            case Group::SpeedBytes:
-                UpdateSpeedBytes();
-                BitsPerSec = BytesPerSec * 8;
-                UpdateSpeedBits();
-                break;
-            case Group::Times:
-            case Group::Duration:
-                UpdateTimes();
-                break;
-        }
-        const Quantity editedQuantity = QuantityOf(info->group);
-        switch (Derived(editedQuantity, QuantityOfTag(PreviousTag), form_.LockState())) {
-            case Quantity::Size:
-                CalcSize();
-                break;
-            case Quantity::Speed:
-                CalcSpeed();
-                break;
-            case Quantity::Time:
-                CalcTime();
-                break;
-            case Quantity::None:
-                break;
-        }
-    };
-
-    Propagate();
-
-    setDecimals(fractionDecimals);
-
-    // The calculation took the edit; passing through the field later is no edit.
-    if (edited != nullptr) {
-        edited->SetUserChanged(false);
-    }
+    SetDecimals(fields, FractionDecimals);
 }
 
 }  // namespace veldrum
