@@ -8,7 +8,6 @@
 
 #include "rounding.h"
 #include "time_zone.h"
-#include "visits.h"
 
 namespace veldrum {
 namespace {
@@ -268,8 +267,7 @@ void Recalculation::CalcSize() {
 
 void Calculator::Create() {
     const auto hold = form_.Fields().HoldNotices();
-    CurrentTag = 0;
-    PreviousTag = 0;
+    visits_ = {};
     FieldSet& fields = form_.Fields();
     for (Field* f : fields.All()) {
         if (auto* numeric = dynamic_cast<NumericField*>(f)) {
@@ -290,8 +288,7 @@ void Calculator::Reset() {
             numeric->SetDecimals(0);
         }
     }
-    CurrentTag = 0;
-    PreviousTag = 0;
+    visits_ = {};
     fields.Time(tag::DurationTime).Write(DateTime{});
     fields.Date(tag::DateStart).Write(form_.Now());
     fields.Date(tag::DateEnd).Write(form_.Now());
@@ -346,15 +343,14 @@ void Calculator::Calculate(int tag) {
     SetDecimals(fields, [](const NumericField&) { return 3; });
     Recalculation recalculation(form_, hold, tag);
     const std::optional<Visits> visits =
-        Visit({CurrentTag, PreviousTag}, tag, typed, recalculation.Shown(QuantityOfTag(tag)) == 0);
+        Visit(visits_, tag, typed, recalculation.Shown(QuantityOfTag(tag)) == 0);
     if (visits) {
-        CurrentTag = visits->current;
-        PreviousTag = visits->previous;
+        visits_ = *visits;
         if (edited != nullptr) {
             if (typed) {
                 recalculation.Convert(*edited);
             }
-            recalculation.Propagate(edited->Info().group, QuantityOfTag(PreviousTag));
+            recalculation.Propagate(edited->Info().group, QuantityOfTag(visits_.previous));
             // The calculation took the edit; passing through the field later is no edit.
             edited->SetUserChanged(false);
         }

@@ -4,6 +4,7 @@
 
 #include "form.h"
 #include "pins.h"
+#include "visits.h"
 
 namespace veldrum {
 
@@ -11,7 +12,8 @@ namespace veldrum {
 // the two tags are the only state of its own.
 class Calculator {
   public:
-    explicit Calculator(Form& form) : form_(form) {}
+    // The tags start as given: none, unless a test starts in the middle of a session.
+    explicit Calculator(Form& form, Visits visits = {}) : form_(form), visits_(visits) {}
 
     // Rewrites the edited quantity from the field with this tag and derives the
     // third quantity from the locks or the quantity edited before.
@@ -31,11 +33,12 @@ class Calculator {
     // Every field enabled and cleared, start and end at the current moment.
     void Reset();
 
-    int CurrentTag = 0;   // the tag calculated last
-    int PreviousTag = 0;  // the tag of the quantity visited before it
+    int CurrentTag() const { return visits_.current; }
+    int PreviousTag() const { return visits_.previous; }
 
   private:
     Form& form_;
+    Visits visits_;
 };
 
 }  // namespace veldrum

@@ -106,8 +106,8 @@ TEST_F(CalculateTest, StartsCleared) {
     EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
     EXPECT_EQ(Text(tag::TimeEnd), "10:00:00");
     EXPECT_EQ(Text(tag::DateEnd), "03/05/2024");
-    EXPECT_EQ(calc_.CurrentTag, 0);
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.CurrentTag(), 0);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 TEST_F(CalculateTest, ResetClearsEditsMarksAndTags) {
@@ -127,8 +127,8 @@ TEST_F(CalculateTest, ResetClearsEditsMarksAndTags) {
     EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
     EXPECT_EQ(Text(tag::TimeStart), "08:15:30");
     EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
-    EXPECT_EQ(calc_.CurrentTag, 0);
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.CurrentTag(), 0);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 // The derivation: the edited quantity and one other are known, the third is
@@ -183,15 +183,16 @@ class DeriveTest : public CalculateTest, public ::testing::WithParamInterface<De
 
 TEST_P(DeriveTest, DerivesTheThirdQuantity) {
     const DeriveRow& row = GetParam();
-    // Three quantities that do not fit together: 7200 KiB, 1 kB/s, 1 minute.
-    Enter(2, "7200");
-    calc_.CurrentTag = 0;
-    Enter(22, "1");
-    calc_.CurrentTag = 0;
-    Enter(32, "1");
+    // Three quantities that do not fit together: 7200 KiB, 1 kB/s, 1 minute,
+    // each typed with nothing edited before it, so that none is derived.
+    for (const auto& [typedTag, text] : {std::pair{2, "7200"}, {22, "1"}, {32, "1"}}) {
+        Type(typedTag, text);
+        Calculator(form_).Calculate(typedTag);
+    }
     ExpectQuantities(7372800, 1024, 60);
 
-    calc_.CurrentTag = row.currentBefore;
+    // The session goes on after an edit of the row's field.
+    Calculator calc(form_, Visits{row.currentBefore, 0});
     form_.locks = row.locks;
     long double bytes = 7372800;
     long double speed = 1024;
@@ -199,20 +200,21 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
     int tag = 0;
     switch (row.edited) {
         case Size:
-            Enter(tag = 2, "3600");
+            Type(tag = 2, "3600");
             bytes = 3686400;
             break;
         case Speed:
-            Enter(tag = 22, "2");
+            Type(tag = 22, "2");
             speed = 2048;
             break;
         case Time:
-            Enter(tag = 32, "2");
+            Type(tag = 32, "2");
             seconds = 120;
             break;
         case None:
             FAIL();
     }
+    calc.Calculate(tag);
     switch (row.derived) {
         case Size:
             bytes = seconds * speed;
@@ -226,8 +228,8 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
         case None:
             break;
     }
-    EXPECT_EQ(calc_.CurrentTag, tag);
-    EXPECT_EQ(calc_.PreviousTag, row.previousAfter);
+    EXPECT_EQ(calc.CurrentTag(), tag);
+    EXPECT_EQ(calc.PreviousTag(), row.previousAfter);
     ExpectQuantities(bytes, speed, seconds);
     ExpectPrecision();
     EXPECT_TRUE(form_.warnings.empty());
@@ -289,8 +291,8 @@ TEST_P(VisitTest, KeepsTheTagsAndDerives) {
             Enter(edit, "2");
         }
     }
-    ASSERT_EQ(calc_.CurrentTag, row.current);
-    ASSERT_EQ(calc_.PreviousTag, row.previous);
+    ASSERT_EQ(calc_.CurrentTag(), row.current);
+    ASSERT_EQ(calc_.PreviousTag(), row.previous);
 
     // Three quantities that do not fit together, one of them 0 where the row says.
     const Quantity of = row.tag <= 5 ? Size : row.tag <= 25 ? Speed : Time;
@@ -305,8 +307,8 @@ TEST_P(VisitTest, KeepsTheTagsAndDerives) {
     const auto before = form_.Texts();
     calc_.Calculate(row.tag);
 
-    EXPECT_EQ(calc_.CurrentTag, row.currentAfter);
-    EXPECT_EQ(calc_.PreviousTag, row.previousAfter);
+    EXPECT_EQ(calc_.CurrentTag(), row.currentAfter);
+    EXPECT_EQ(calc_.PreviousTag(), row.previousAfter);
     // A quantity changes when it was typed or derived, and only then.
     auto changes = [&](Quantity q) { return (q == of && row.typed) || q == row.derived; };
     EXPECT_EQ(changes(Size), Value(tag::Bytes) != bytes);
@@ -383,7 +385,7 @@ TEST_P(CalculateLocaleTest, SizeThenSpeedThenTime) {
     EXPECT_EQ(Text(32), L("0.025"));
     EXPECT_EQ(Text(33), "0");
     EXPECT_EQ(Text(tag::DurationTime), Clock("00", "00", "01"));
-    EXPECT_EQ(calc_.PreviousTag, 2);
+    EXPECT_EQ(calc_.PreviousTag(), 2);
     ExpectPrecision();
 
     // A speed was edited before, so the size is derived.
@@ -392,8 +394,8 @@ TEST_P(CalculateLocaleTest, SizeThenSpeedThenTime) {
     EXPECT_EQ(Text(1), L("3,072"));
     EXPECT_EQ(Text(2), L("3"));
     EXPECT_EQ(Value(21), 1024);
-    EXPECT_EQ(calc_.CurrentTag, 31);
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.CurrentTag(), 31);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     ExpectPrecision();
 }
 
@@ -420,8 +422,8 @@ TEST_F(CalculateTest, EnterThenLeavingChangesNothing) {
     const auto before = form_.Texts();
     calc_.Calculate(3);
     EXPECT_EQ(form_.Texts(), before);
-    EXPECT_EQ(calc_.CurrentTag, 3);
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.CurrentTag(), 3);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 TEST_F(CalculateTest, SameFieldTwiceKeepsThePreviousTag) {
@@ -429,12 +431,12 @@ TEST_F(CalculateTest, SameFieldTwiceKeepsThePreviousTag) {
     Enter(2, "1");  // previous: speed, so the time is derived
     EXPECT_EQ(Value(31), 1);
     Enter(2, "2");
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     EXPECT_EQ(Value(31), 2);
 
     // KiB then MiB: one visit to the size, after the speed, so the time follows.
     Enter(3, "1");
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     EXPECT_EQ(Value(1), 1048576);
     EXPECT_EQ(Value(31), 1024);
     EXPECT_EQ(Value(21), 1024);
@@ -445,8 +447,8 @@ TEST_F(CalculateTest, TagOfNoGroupDerivesNothing) {
     const auto before = form_.Texts();
     calc_.Calculate(7);
     EXPECT_EQ(form_.Texts(), before);
-    EXPECT_EQ(calc_.CurrentTag, 7);
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.CurrentTag(), 7);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     Enter(2, "1");  // tag 7 is no quantity, so no time is derived
     EXPECT_EQ(Value(31), 0);
 }
@@ -506,7 +508,7 @@ TEST_F(CalculateTest, AfterNowASizeDerivesTheSpeed) {
     EXPECT_EQ(Text(tag::TimeEnd), "11:30:16");
 
     Enter(3, "1");
-    EXPECT_EQ(calc_.PreviousTag, tag::TimeStart);
+    EXPECT_EQ(calc_.PreviousTag(), tag::TimeStart);
     EXPECT_EQ(Value(31), 1);
     EXPECT_EQ(Value(21), 1048576);
 }
@@ -768,8 +770,8 @@ TEST_F(CalculateTest, PassingThroughAFieldKeepsTheQuantity) {
     calc_.Calculate(5);
     EXPECT_EQ(Value(3), 700);
     EXPECT_EQ(Value(1), 734003200);
-    EXPECT_EQ(calc_.CurrentTag, 5);
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.CurrentTag(), 5);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 // The keyboard's way through the window: every field left calculates with
@@ -780,20 +782,20 @@ TEST_F(CalculateTest, TabbingThroughAQuantityKeepsTheOneEditedBefore) {
         calc_.Calculate(passed);
     }
     // The speed, passed while it is 0, was no visit.
-    EXPECT_EQ(calc_.CurrentTag, 5);
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.CurrentTag(), 5);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
     Enter(22, "1000");
-    EXPECT_EQ(calc_.CurrentTag, 22);
-    EXPECT_EQ(calc_.PreviousTag, 5);
+    EXPECT_EQ(calc_.CurrentTag(), 22);
+    EXPECT_EQ(calc_.PreviousTag(), 5);
     EXPECT_EQ(Text(31), "716.800");
 
     // Passing on into the time and back to a size edit derives the time again.
     for (int passed : {22, 23, 24, 25, 31, 32}) {
         calc_.Calculate(passed);
     }
-    EXPECT_EQ(calc_.PreviousTag, 25);
+    EXPECT_EQ(calc_.PreviousTag(), 25);
     Enter(2, "2048");
-    EXPECT_EQ(calc_.PreviousTag, 32);  // the time, passed through after the speed
+    EXPECT_EQ(calc_.PreviousTag(), 32);  // the time, passed through after the speed
     EXPECT_EQ(Text(31), "716.800");
     EXPECT_EQ(Text(21), "2925.714");
 }
@@ -805,13 +807,13 @@ TEST_F(CalculateTest, EditsOfOneQuantityInARowAreOneVisit) {
     Enter(2, "1");
     calc_.Calculate(2);  // leaving KiB after Enter
     Enter(3, "1");       // a second typed size edit: the speed stays the edit before
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     EXPECT_EQ(Value(31), 1024);
 
     calc_.Calculate(3);
     Enter(4, "1");
-    EXPECT_EQ(calc_.CurrentTag, 4);
-    EXPECT_EQ(calc_.PreviousTag, 22);
+    EXPECT_EQ(calc_.CurrentTag(), 4);
+    EXPECT_EQ(calc_.PreviousTag(), 22);
     EXPECT_EQ(Value(31), 1048576);
 }
 
@@ -819,7 +821,7 @@ TEST_F(CalculateTest, EditsOfOneQuantityInARowAreOneVisit) {
 TEST_F(CalculateTest, EditsOfOneQuantityAloneDeriveNothing) {
     Enter(2, "1");
     Enter(4, "3");
-    EXPECT_EQ(calc_.PreviousTag, 0);
+    EXPECT_EQ(calc_.PreviousTag(), 0);
     EXPECT_EQ(Value(1), 3221225472);
     EXPECT_EQ(Value(21), 0);
     EXPECT_EQ(Value(31), 0);
@@ -829,8 +831,8 @@ TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
     Enter(31, "60");
     form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
     calc_.StartNow();
-    EXPECT_EQ(calc_.CurrentTag, tag::TimeStart);
-    EXPECT_EQ(calc_.PreviousTag, 0);  // the time again: the same visit
+    EXPECT_EQ(calc_.CurrentTag(), tag::TimeStart);
+    EXPECT_EQ(calc_.PreviousTag(), 0);  // the time again: the same visit
     EXPECT_EQ(Text(tag::TimeEnd), "12:01:00");
     // Taken by the calculation: passing through the start later is no edit.
     EXPECT_FALSE(Fields().Find(tag::TimeStart)->UserChanged());
@@ -853,7 +855,7 @@ TEST_F(CalculateTest, PassingThroughASpeedDerivesTheTimeFromIt) {
     calc_.Calculate(22);
     EXPECT_EQ(Value(21), 1024);
     EXPECT_EQ(Value(31), 716800);
-    EXPECT_EQ(calc_.PreviousTag, 3);
+    EXPECT_EQ(calc_.PreviousTag(), 3);
 }
 
 TEST_F(CalculateTest, UserMarkOutlivesTheDecimalsStep) {

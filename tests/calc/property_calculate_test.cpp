@@ -661,9 +661,9 @@ class Sequence {
         ++stats_.calculations;
         ++stats_.derived[static_cast<int>(p.derived)];
         const State after = ReadState();
-        if (calc_.CurrentTag != current_ || calc_.PreviousTag != previous_) {
-            Fail("tags " + std::to_string(calc_.CurrentTag) + "/" +
-                 std::to_string(calc_.PreviousTag) + ", expected " + std::to_string(current_) +
+        if (calc_.CurrentTag() != current_ || calc_.PreviousTag() != previous_) {
+            Fail("tags " + std::to_string(calc_.CurrentTag()) + "/" +
+                 std::to_string(calc_.PreviousTag()) + ", expected " + std::to_string(current_) +
                  "/" + std::to_string(previous_));
         }
 
