@@ -129,15 +129,18 @@ void Calculator::Calculate(int tag) {
     // The edited field, when the user changed it, into its base quantity.
     if (typed) {
         const FieldInfo& info = edited->Info();
-        const bool scaled = info.kind == FieldKind::Numeric && info.factor != 1;
+        // An amount pasted with its unit counts as pasted, not as the text
+        // the field rounds it to.
+        const bool scaled = info.kind == FieldKind::Numeric &&
+                            (info.factor != 1 || numeric(tag).PastedAmount().has_value());
         if (scaled && info.group == Group::Size) {
-            Bytes = numeric(tag).Value() * info.factor;
+            Bytes = numeric(tag).Amount();
         } else if (scaled && info.group == Group::SpeedBits) {
-            BitsPerSec = numeric(tag).Value() * info.factor;
+            BitsPerSec = numeric(tag).Amount();
         } else if (scaled && info.group == Group::SpeedBytes) {
-            BytesPerSec = numeric(tag).Value() * info.factor;
+            BytesPerSec = numeric(tag).Amount();
         } else if (scaled && info.group == Group::Times) {
-            Seconds = numeric(tag).Value() * info.factor;
+            Seconds = numeric(tag).Amount();
         } else if (tag == tag::DurationDays || tag == tag::DurationTime) {
             const DateTime time = fields.Time(tag::DurationTime).Read();
             Seconds =

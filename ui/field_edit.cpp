@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <algorithm>
+
+#include "field_notice.h"
 
 namespace veldrum::ui {
 namespace {
@@ -97,6 +100,35 @@ bool TypesText(const QKeyEvent* event) {
 
 bool StaysInField(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted) {
+    switch (why) {
+        case Refusal::None:
+            return {};
+        case Refusal::TwoAmounts:
+            return QCoreApplication::translate("Paste", "Which amount? Two are in the text");
+        case Refusal::SeveralAmounts:
+            return QCoreApplication::translate("Paste", "Which amount? Several are in the text");
+        case Refusal::NotThisQuantity:
+            break;
+    }
+    constexpr qsizetype kShown = 40;
+    QString shown = pasted.simplified();
+    if (shown.size() > kShown) {
+        shown = shown.left(kShown - 1) + QChar(0x2026);
+    }
+    switch (field.group) {
+        case Group::Size:
+            return QCoreApplication::translate("Paste", "Not a size: %1").arg(shown);
+        case Group::SpeedBits:
+        case Group::SpeedBytes:
+            return QCoreApplication::translate("Paste", "Not a speed: %1").arg(shown);
+        case Group::Times:
+        case Group::Duration:
+            break;
+    }
+    return QCoreApplication::translate("Paste", "Not a number: %1").arg(shown);
 }
 
 FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn enterOn, Cursor cursor,
@@ -205,9 +237,9 @@ void FieldEdit::Refresh() {
 }
 
 // Edits the line edit makes by itself (its context menu, the middle button, a
-// drop, an input method): a clipboard text put in is a paste of it, anything
-// else is the field's to adopt or turn away, so the field stays the one
-// source of the text.
+// drop where the widget leaves it one, an input method): a clipboard text put
+// in is a paste of it, anything else is the field's to adopt or turn away, so
+// the field stays the one source of the text.
 void FieldEdit::TextChangedElsewhere(const QString& text) {
     const QString was = QString::fromStdString(field_.Text());
     if (showing_ || text == was) {
@@ -234,7 +266,7 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
             if (typing.outcome == TypingOutcome::Refused) {
                 Show(was);
             }
-            Apply(typing);
+            ApplyPaste(typing, inserted);
             return;
         }
     }
@@ -248,7 +280,19 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
 }
 
 void FieldEdit::Paste(const QString& text) {
-    Apply(field_.Paste(State(), text.toStdString()));
+    ApplyPaste(field_.Paste(State(), text.toStdString()), text);
+}
+
+void FieldEdit::Drop(const QString& text, const QPoint& at) {
+    line_->setCursorPosition(line_->cursorPositionAt(at));
+    Paste(text);
+}
+
+void FieldEdit::ApplyPaste(const Typing& typing, const QString& pasted) {
+    Apply(typing);
+    if (typing.outcome == TypingOutcome::Refused && typing.refusal != Refusal::None) {
+        ShowFieldNotice(widget_, RefusalNotice(field_.Info(), typing.refusal, pasted));
+    }
 }
 
 void FieldEdit::Step(int steps) {

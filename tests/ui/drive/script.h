@@ -25,6 +25,7 @@ enum class Op {
     Type,
     Paste,
     Key,
+    Drop,
     Click,
     DoubleClick,
     Dismiss,
@@ -33,6 +34,7 @@ enum class Op {
     ExpectState,
     ExpectFocus,
     ExpectBox,
+    ExpectNotice,
     Throw,
 };
 
@@ -47,7 +49,7 @@ struct Command {
     int line = 0;
     Op op = Op::Show;
     QString name;  // the control, the Qt locale name
-    QString text;  // typed or pasted text, expected text, box title's text, thrown message
+    QString text;  // typed, pasted or dropped text, expected text, box's text, thrown message
     QString title;
     bool enabled = true;
     DateTime clock;
