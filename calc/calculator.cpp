@@ -102,8 +102,11 @@ class Recalculation {
 // The edited field, which the user changed, into its base quantity.
 void Recalculation::Convert(const Field& edited) {
     const FieldInfo& info = edited.Info();
-    if (info.kind == FieldKind::Numeric && info.factor != 1) {
-        const long double value = fields_.Numeric(tag_).Value() * info.factor;
+    // An amount pasted with its unit counts as pasted, not as the text the
+    // field rounds it to.
+    if (info.kind == FieldKind::Numeric &&
+        (info.factor != 1 || fields_.Numeric(tag_).PastedAmount().has_value())) {
+        const long double value = fields_.Numeric(tag_).Amount();
         switch (info.group) {
             case Group::Size:
                 bytes_ = value;

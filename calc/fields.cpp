@@ -105,11 +105,20 @@ long double NumericField::Value() const {
     return ParseNumber(Text(), FieldLocale());
 }
 
+std::optional<long double> NumericField::PastedAmount() const {
+    return UserChanged() ? pasted_ : std::nullopt;
+}
+
+long double NumericField::Amount() const {
+    return PastedAmount().value_or(Value() * Info().factor);
+}
+
 std::string NumericField::TextFor(long double value) const {
     return FormatNumber(ClampNumber(value, maximum_), decimals_, Info().thousands, FieldLocale());
 }
 
 void NumericField::Write(long double value) {
+    pasted_.reset();
     Show(value);
     SetUserChanged(false);
 }
@@ -127,6 +136,7 @@ void NumericField::SetMaximum(long double maximum) {
     if (maximum != maximum_) {
         const long double value = Value();
         maximum_ = maximum;
+        pasted_.reset();
         Show(value);
     }
 }
@@ -168,6 +178,10 @@ void NumericField::Take(const Typing& typing) {
     }
     if (typing.decimals) {
         decimals_ = *typing.decimals;
+    }
+    // An edit makes the text the value again, unless it is the paste of an amount.
+    if (typing.outcome == TypingOutcome::Edited) {
+        pasted_ = typing.amount;
     }
     SetText(typing.text);
     if (typing.outcome == TypingOutcome::Edited) {

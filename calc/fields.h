@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,14 @@ class NumericField : public Field {
 
     // The shown value, parsed; never clamped, 0 for text that does not parse.
     long double Value() const;
+    // An amount the user pasted with its unit, in the group's base unit and
+    // unrounded, while that edit waits for its calculation: the text shows
+    // it only to the field's decimals. Any other edit of the text, a write
+    // and the calculation's taking the edit end it.
+    std::optional<long double> PastedAmount() const;
+    // The quantity the field stands for in its group's base unit: the
+    // pasted amount, else the shown value times the unit's factor.
+    long double Amount() const;
     // Clamped to [0, maximum] and shown with the current decimals.
     void Write(long double value);
     // What Write would show for the value.
@@ -128,6 +137,7 @@ class NumericField : public Field {
 
     int decimals_;
     long double maximum_;
+    std::optional<long double> pasted_;  // counts only while UserChanged()
 };
 
 class TimeField : public Field {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "number_text.h"
 #include "utf8.h"
@@ -15,71 +16,353 @@
 namespace veldrum {
 namespace {
 
-struct Prefix {
-    std::string_view symbol;
-    long double factor;
-};
-
 constexpr long double kKi = 1024.0L;
 constexpr long double kMi = kKi * kKi;
 constexpr long double kGi = kMi * kKi;
 constexpr long double kTi = kGi * kKi;
 
-constexpr std::array kPrefixes{
-    Prefix{"", 1},      Prefix{"k", 1e3L}, Prefix{"K", 1e3L}, Prefix{"M", 1e6L}, Prefix{"G", 1e9L},
-    Prefix{"T", 1e12L}, Prefix{"Ki", kKi}, Prefix{"Mi", kMi}, Prefix{"Gi", kGi}, Prefix{"Ti", kTi},
+// -- the table of unit texts
+
+enum class Part { Prefix, Unit, Speed };
+
+// Whether the text must have the table's case, or reads in any case.
+enum class Case { Own, Any };
+
+struct Spelling {
+    Part part;
+    std::string_view text;  // a blank stands for one or more blanks
+    Case letters;
+    bool word;           // spelled out in English: a word prefix takes only a word unit
+    long double factor;  // a prefix's power, a unit's bits; 1 for a mark of a speed
+    bool speed;          // a unit that is a speed of itself ("bps")
 };
 
-struct UnitWord {
-    std::string_view text;
-    int bits;  // in one unit
+using enum Part;
+using enum Case;
+
+constexpr std::array kSpellings{
+    // The prefixes, SI in powers of 1000 and IEC in powers of 1024.
+    Spelling{Prefix, "k", Any, false, 1e3L, false},
+    Spelling{Prefix, "M", Any, false, 1e6L, false},
+    Spelling{Prefix, "G", Any, false, 1e9L, false},
+    Spelling{Prefix, "T", Any, false, 1e12L, false},
+    Spelling{Prefix, "Ki", Any, false, kKi, false},
+    Spelling{Prefix, "Mi", Any, false, kMi, false},
+    Spelling{Prefix, "Gi", Any, false, kGi, false},
+    Spelling{Prefix, "Ti", Any, false, kTi, false},
+    Spelling{Prefix, "kilo", Any, true, 1e3L, false},
+    Spelling{Prefix, "mega", Any, true, 1e6L, false},
+    Spelling{Prefix, "giga", Any, true, 1e9L, false},
+    Spelling{Prefix, "tera", Any, true, 1e12L, false},
+    Spelling{Prefix, "kibi", Any, true, kKi, false},
+    Spelling{Prefix, "mebi", Any, true, kMi, false},
+    Spelling{Prefix, "gibi", Any, true, kGi, false},
+    Spelling{Prefix, "tebi", Any, true, kTi, false},
+    // The units, in bits. Only the symbols' case tells a bit from a byte.
+    Spelling{Unit, "b", Own, false, 1, false},
+    Spelling{Unit, "B", Own, false, 8, false},
+    Spelling{Unit, "bit", Any, true, 1, false},
+    Spelling{Unit, "bits", Any, true, 1, false},
+    Spelling{Unit, "byte", Any, true, 8, false},
+    Spelling{Unit, "bytes", Any, true, 8, false},
+    // In capitals, as providers write it, "MBPS" is the "Mbps" of bits;
+    // "MBps" is B and ps, bytes, in their own case.
+    Spelling{Unit, "bps", Any, false, 1, true},
+    // The marks of a speed behind a unit.
+    Spelling{Speed, "/s", Any, false, 1, false},
+    Spelling{Speed, "/sec", Any, false, 1, false},
+    Spelling{Speed, "ps", Own, false, 1, false},
+    Spelling{Speed, " per second", Any, false, 1, false},
 };
 
-// The capitalised words are how German writes them ("MByte", "MBit/s").
-constexpr std::array kUnitWords{
-    UnitWord{"b", 1},    UnitWord{"bit", 1},   UnitWord{"bits", 1}, UnitWord{"Bit", 1},
-    UnitWord{"Bits", 1}, UnitWord{"B", 8},     UnitWord{"byte", 8}, UnitWord{"bytes", 8},
-    UnitWord{"Byte", 8}, UnitWord{"Bytes", 8},
-};
+// -- characters
 
-constexpr std::array<std::string_view, 3> kPerSecond{"/s", "ps", "per second"};
-
-// A unit begins with a letter; "e" and "E" belong to the number's exponent,
-// and no unit begins with them.
-bool BeginsUnit(char c) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    return (letter && c != 'e' && c != 'E') || c == '/';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// The number as PasteNumeric reads a pasted one.
-std::optional<long double> ReadNumber(std::string_view text, const Locale& locale) {
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The code point at a byte offset (the end gives an empty view).
+std::string_view PointAt(std::string_view text, size_t at) {
+    if (at >= text.size()) {
+        return {};
+    }
+    size_t n = 1;
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0xC0) {
+        while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) {
+            ++n;
+        }
+    }
+    return text.substr(at, n);
+}
+
+char32_t Decode(std::string_view point) {
+    const auto lead = static_cast<unsigned char>(point.front());
+    if (point.size() == 1) {
+        return lead;
+    }
+    const int bits = point.size() == 2 ? 5 : point.size() == 3 ? 4 : 3;
+    char32_t value = lead & ((1U << bits) - 1);
+    for (char c : point.substr(1)) {
+        value = (value << 6) | (static_cast<unsigned char>(c) & 0x3F);
+    }
+    return value;
+}
+
+// Punctuation and signs beyond ASCII that copied text carries: Latin-1's
+// signs and quotes; dashes, typographic quotes, ellipsis, currency, arrows,
+// mathematical and other symbols; CJK and full-width punctuation; emoji.
+bool IsPunctuation(char32_t c) {
+    return (c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7 || (c >= 0x2010 && c <= 0x2BFF) ||
+           (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF0F) ||
+           (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+           (c >= 0xFF5B && c <= 0xFF65) || c >= 0x1F000;
+}
+
+// Letters, and anything beyond ASCII that is neither a blank nor punctuation.
+bool IsLetter(std::string_view point) {
+    if (point.empty()) {
+        return false;
+    }
+    if (point.size() == 1) {
+        const char c = point.front();
+        return IsAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80;  // a stray byte
+    }
+    return !IsBlank(point) && !IsPunctuation(Decode(point));
+}
+
+// Whether a unit may end before this code point: not inside a word, nor
+// before a slash that goes on with it ("Mbit/min").
+bool EndsUnit(std::string_view text, size_t at) {
+    const std::string_view point = PointAt(text, at);
+    return point.empty() ||
+           !(IsLetter(point) || (point.size() == 1 && (IsDigit(point[0]) || point[0] == '/')));
+}
+
+// The bytes of the blanks from a byte offset on.
+size_t BlanksAt(std::string_view text, size_t at) {
+    size_t end = at;
+    for (std::string_view point = PointAt(text, end); !point.empty() && IsBlank(point);
+         point = PointAt(text, end)) {
+        end += point.size();
+    }
+    return end - at;
+}
+
+// -- units
+
+struct Match {
+    size_t end;
+    int folded;  // parts matched in another case than the table's
+};
+
+std::optional<Match> MatchSpelling(std::string_view text, size_t at, const Spelling& spelling) {
+    size_t i = at;
+    bool folded = false;
+    for (const char want : spelling.text) {
+        if (want == ' ') {
+            const size_t blanks = BlanksAt(text, i);
+            if (blanks == 0) {
+                return std::nullopt;
+            }
+            i += blanks;
+            continue;
+        }
+        if (i >= text.size()) {
+            return std::nullopt;
+        }
+        const char got = text[i];
+        if (got != want) {
+            if (spelling.letters == Own || !IsAsciiLetter(got) || Lower(got) != Lower(want)) {
+                return std::nullopt;
+            }
+            folded = true;
+        }
+        ++i;
+    }
+    return Match{i, folded ? 1 : 0};
+}
+
+struct UnitReading {
+    long double bits;  // one unit in bits
+    bool speed;
+    size_t end;
+};
+
+// The unit beginning at the byte offset, read by the table's one rule: of
+// the readings that end where a word ends, the longest, and of those the one
+// with the fewest parts in another case than the table's.
+std::optional<UnitReading> ReadUnitAt(std::string_view text, size_t at) {
+    std::optional<UnitReading> best;
+    int bestFolded = 0;
+    auto each = [](Part part, auto&& visit) {
+        visit(nullptr);
+        for (const Spelling& s : kSpellings) {
+            if (s.part == part) {
+                visit(&s);
+            }
+        }
+    };
+    each(Prefix, [&](const Spelling* prefix) {
+        const auto p = prefix != nullptr ? MatchSpelling(text, at, *prefix) : Match{at, 0};
+        if (!p) {
+            return;
+        }
+        for (const Spelling& unit : kSpellings) {
+            if (unit.part != Unit || (prefix != nullptr && prefix->word && !unit.word)) {
+                continue;
+            }
+            const auto u = MatchSpelling(text, p->end, unit);
+            if (!u) {
+                continue;
+            }
+            each(Speed, [&](const Spelling* mark) {
+                if (mark != nullptr && unit.speed) {
+                    return;
+                }
+                const auto m =
+                    mark != nullptr ? MatchSpelling(text, u->end, *mark) : Match{u->end, 0};
+                if (!m || !EndsUnit(text, m->end)) {
+                    return;
+                }
+                const int folded = p->folded + u->folded + m->folded;
+                if (!best || m->end > best->end || (m->end == best->end && folded < bestFolded)) {
+                    bestFolded = folded;
+                    const long double factor = prefix != nullptr ? prefix->factor : 1;
+                    best = UnitReading{factor * unit.factor, unit.speed || mark != nullptr, m->end};
+                }
+            });
+        }
+    });
+    return best;
+}
+
+// -- numbers
+
+// The characters that may stand between two digits of one number: the
+// locale's separators, the decimal marks of other locales, apostrophes
+// (Swiss grouping) and the blanks that group digits.
+bool JoinsDigits(std::string_view point, const Locale& locale) {
+    static constexpr std::array<std::string_view, 8> kJoiners{
+        ".", ",", "'", "\u2019", " ", "\u00A0", "\u2009", "\u202F",
+    };
+    return std::ranges::find(kJoiners, point) != kJoiners.end() || point == locale.decimal ||
+           point == locale.thousands;
+}
+
+bool DigitAt(std::string_view text, size_t at) {
+    return at < text.size() && IsDigit(text[at]);
+}
+
+// Where a number begins: a digit, or a sign or separator right before one.
+bool BeginsNumber(std::string_view text, size_t at, const Locale& locale) {
+    if (DigitAt(text, at)) {
+        return true;
+    }
+    const std::string_view point = PointAt(text, at);
+    if (point == "+" || point == "-") {
+        const std::string_view next = PointAt(text, at + 1);
+        return DigitAt(text, at + 1) || ((next == "." || next == "," || next == locale.decimal) &&
+                                         DigitAt(text, at + 1 + next.size()));
+    }
+    return (point == "." || point == "," || point == locale.decimal) &&
+           DigitAt(text, at + point.size());
+}
+
+// The end of the number beginning at the byte offset. One inside a word
+// ends at a blank, as the word does.
+size_t NumberEnd(std::string_view text, size_t at, bool inWord, const Locale& locale) {
+    size_t i = at;
+    if (text[i] == '+' || text[i] == '-') {
+        ++i;
+    }
+    while (i < text.size()) {
+        if (IsDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::string_view point = PointAt(text, i);
+        if (JoinsDigits(point, locale) && !(inWord && IsBlank(point)) &&
+            DigitAt(text, i + point.size())) {
+            i += point.size();
+            continue;
+        }
+        break;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const size_t sign = i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-');
+        if (DigitAt(text, i + 1 + sign)) {
+            i += 1 + sign;
+            while (DigitAt(text, i)) {
+                ++i;
+            }
+        }
+    }
+    return i;
+}
+
+// The number of an amount. Where the locale groups with "." or ",", that
+// character followed by anything but exactly three digits cannot group, and
+// is the decimal separator.
+std::optional<long double> ReadAmount(std::string_view number, const Locale& locale) {
+    std::string text(number);
+    const std::string& group = locale.thousands;
+    if (!group.empty() && group != locale.decimal && !IsBlank(group)) {
+        for (size_t at = text.find(group); at != std::string::npos; at = text.find(group, at + 1)) {
+            size_t digits = 0;
+            while (DigitAt(text, at + group.size() + digits)) {
+                ++digits;
+            }
+            if (digits != 3) {
+                text.replace(at, group.size(), locale.decimal);
+            }
+        }
+    }
     const std::optional<std::string> clean = PastedNumberText(text, locale);
     return clean ? TryParseNumber(*clean, locale) : std::nullopt;
 }
 
-struct Unit {
-    long double bits;  // one unit in bits
-    bool speed;
+struct Amount {
+    std::string_view number;
+    UnitReading unit;
 };
 
-std::optional<Unit> ReadUnit(std::string_view text) {
-    for (const Prefix& prefix : kPrefixes) {
-        if (!text.starts_with(prefix.symbol)) {
+// Every number followed by a unit. A number that goes on from a word or
+// another number ("IPv6", the "-20" of "10-20") has none.
+std::vector<Amount> FindAmounts(std::string_view text, const Locale& locale) {
+    std::vector<Amount> found;
+    bool joined = false;  // the code point before is a letter or a digit
+    size_t i = 0;
+    while (i < text.size()) {
+        if (BeginsNumber(text, i, locale)) {
+            const size_t end = NumberEnd(text, i, joined, locale);
+            const auto unit = joined ? std::nullopt : ReadUnitAt(text, end + BlanksAt(text, end));
+            if (unit) {
+                found.push_back({text.substr(i, end - i), *unit});
+            }
+            i = unit ? unit->end : end;
+            joined = !unit;
             continue;
         }
-        const std::string_view afterPrefix = text.substr(prefix.symbol.size());
-        for (const UnitWord& word : kUnitWords) {
-            if (!afterPrefix.starts_with(word.text)) {
-                continue;
-            }
-            const std::string_view rest = TrimBlanks(afterPrefix.substr(word.text.size()));
-            const bool speed = std::ranges::find(kPerSecond, rest) != kPerSecond.end();
-            if (rest.empty() || speed) {
-                return Unit{prefix.factor * word.bits, speed};
-            }
-        }
+        const std::string_view point = PointAt(text, i);
+        joined = IsLetter(point);
+        i += point.size();
     }
-    return std::nullopt;
+    return found;
+}
+
+// Whether any character could begin a unit: a letter that is no exponent's
+// "e", or a slash. Without one the text is a plain number, or no number.
+bool HasUnitLetters(std::string_view text) {
+    return std::ranges::any_of(
+        text, [](char c) { return (IsAsciiLetter(c) && c != 'e' && c != 'E') || c == '/'; });
 }
 
 // Bits in one base unit of the group; nothing for a group without data units.
@@ -95,37 +378,53 @@ std::optional<int> BaseBits(Group group) {
     }
 }
 
+long double Finite(long double value) {
+    if (!(value > 0)) {
+        return 0;
+    }
+    return std::min(value, std::numeric_limits<long double>::max());
+}
+
 }  // namespace
 
 QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, const Locale& locale) {
-    text = TrimBlanks(text);
-    const auto unitAt = std::ranges::find_if(text, BeginsUnit);
-    if (unitAt == text.end()) {
-        return {};
-    }
-    const size_t split = static_cast<size_t>(unitAt - text.begin());
-    const QuantityReading refused{QuantityOutcome::Refused, 0};
-    const auto number = ReadNumber(TrimBlanks(text.substr(0, split)), locale);
-    const auto unit = ReadUnit(text.substr(split));
+    auto refused = [](Refusal why) { return QuantityReading{QuantityOutcome::Refused, 0, 0, why}; };
+    const std::vector<Amount> amounts = FindAmounts(text, locale);
     const auto baseBits = BaseBits(field.group);
-    if (!number || !unit || !baseBits || unit->speed != (field.group != Group::Size)) {
-        return refused;
+    if (amounts.empty()) {
+        return HasUnitLetters(text) ? refused(Refusal::NotThisQuantity) : QuantityReading{};
     }
-    long double value = *number * unit->bits / *baseBits / field.factor;
-    if (!(value > 0)) {
-        value = 0;
+    if (!baseBits) {
+        return refused(Refusal::NotThisQuantity);
     }
-    return {QuantityOutcome::Converted, std::min(value, std::numeric_limits<long double>::max())};
+    if (amounts.size() > 1) {
+        return refused(amounts.size() == 2 ? Refusal::TwoAmounts : Refusal::SeveralAmounts);
+    }
+    const Amount& amount = amounts.front();
+    const auto number = ReadAmount(amount.number, locale);
+    if (!number || amount.unit.speed != (field.group != Group::Size)) {
+        return refused(Refusal::NotThisQuantity);
+    }
+    const long double base = Finite(*number * amount.unit.bits / *baseBits);
+    return {QuantityOutcome::Converted, Finite(base / field.factor), base, Refusal::None};
 }
 
 Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
                      const NumericSettings& settings, const Locale& locale) {
     const QuantityReading reading = ReadQuantity(pasted, field, locale);
     switch (reading.outcome) {
-        case QuantityOutcome::NoUnit:
-            return PasteNumeric(state, pasted, settings, locale);
-        case QuantityOutcome::Refused:
-            return Unchanged(state, TypingOutcome::Refused);
+        case QuantityOutcome::NoUnit: {
+            Typing plain = PasteNumeric(state, pasted, settings, locale);
+            if (plain.outcome == TypingOutcome::Refused) {
+                plain.refusal = Refusal::NotThisQuantity;
+            }
+            return plain;
+        }
+        case QuantityOutcome::Refused: {
+            Typing typing = Unchanged(state, TypingOutcome::Refused);
+            typing.refusal = reading.refusal;
+            return typing;
+        }
         case QuantityOutcome::Converted:
             break;
     }
@@ -141,13 +440,18 @@ Typing PasteQuantity(const EditState& state, std::string_view pasted, const Fiel
     if (shown.decimals != settings.decimals) {
         typing.decimals = shown.decimals;
     }
+    // The calculation takes the amount as pasted; past the maximum, the
+    // field's maximum its text shows.
+    if (reading.value <= settings.maximum) {
+        typing.amount = reading.amount;
+    }
     return typing;
 }
 
 long double QuantityOf(const FieldSet& fields, const Field& field) {
     const FieldInfo& info = field.Info();
     if (field.UserChanged()) {
-        return fields.Numeric(info.tag).Value() * info.factor;
+        return fields.Numeric(info.tag).Amount();
     }
     return fields.Numeric(BaseField(info.group).tag).Value();
 }

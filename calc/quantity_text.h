@@ -11,25 +11,46 @@
 
 namespace veldrum {
 
-// A number with its unit, as links, providers and measuring tools write it
-// ("100 Mbit/s", "1.5 GiB"). They count in powers of 1000 where the window's
-// own units step by 1024, so a value copied from them converts instead of
-// being taken at its digits: SI prefixes (k or K, M, G, T) are powers of
-// 1000, IEC prefixes (Ki, Mi, Gi, Ti) powers of 1024; "b", "bit", "bits" are
-// bits and "B", "byte", "bytes" bytes; "/s", "ps" or "per second" behind the
-// unit make it a speed. The number reads as a pasted one does (the locale's
-// separators, "." for the decimal separator unless it groups the
-// thousands); blanks around it and before the unit are optional.
+// A number with its unit, as links, providers, measuring tools and file
+// managers write it ("100 Mbit/s", "1.5 GiB", "Download 94.3 Mbps"). They
+// count in powers of 1000 where the window's own units step by 1024, so a
+// value copied from them converts instead of being taken at its digits.
+//
+// Every kind of unit text is a row of one table (kSpellings in the .cpp),
+// read by one rule: a unit is an optional prefix, a unit and an optional mark
+// of a speed, written together, and it ends where its word ends ("Mbit/min"
+// is no Mbit). The prefixes: k (or K), M, G, T in powers of 1000, Ki, Mi, Gi,
+// Ti in powers of 1024, and spelled out kilo, mega, giga, tera, kibi, mebi,
+// gibi, tebi (before a spelled-out unit only). The units: b, bit, bits are
+// bits and B, byte, bytes bytes; "bps" is bits per second. The marks of a
+// speed: "/s", "/sec", "ps", and "per second" after a blank. Case decides
+// only between b and B (and the "ps" of "Bps"): everything else reads in any
+// case ("mbps", "MBit/s", "KIB", "Megabits"; a lower-case m is mega, as a
+// thousandth of a bit is no amount of data). Where two readings of a unit
+// fit, the one with more of its text in the table's own case wins: "MBps" is
+// megabytes per second, "MBPS" megabits per second as "Mbps" is.
+//
+// The amount is a number right before its unit, blanks between them
+// optional. It reads as the locale writes numbers, "." standing for the
+// decimal separator unless it groups the thousands; and a "." or "," that
+// cannot group the thousands there (it is not followed by exactly three
+// digits) is the decimal separator: "94.3 Mbps" is 94.3 under a decimal
+// comma, "94,3 Mbps" under a decimal point. Words, punctuation and numbers
+// without a unit around exactly one amount with its unit are ignored
+// ("Download 94.3 Mbit/s", "80 Mbit/s.", "70 Mbps download"); with two or
+// more it is not clear which one is meant, and the text is refused.
 
 enum class QuantityOutcome {
     NoUnit,     // no unit at all: a plain number, or text for the plain paste to judge
-    Refused,    // a unit that is unknown or of another quantity, or a number that does not read
+    Refused,    // no amount the field takes, or more than one amount with a unit
     Converted,  // `value` holds the quantity in the field's unit
 };
 
 struct QuantityReading {
     QuantityOutcome outcome = QuantityOutcome::NoUnit;
-    long double value = 0;  // finite and >= 0 when converted; below 0 reads as 0
+    long double value = 0;            // in the field's unit; finite and >= 0; below 0 reads as 0
+    long double amount = 0;           // the same in the group's base unit, as the text has it
+    Refusal refusal = Refusal::None;  // why, when refused
 };
 
 // Bits and bytes convert into each other (8 bits a byte), for a size as for
@@ -41,14 +62,16 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
 // A paste into a numeric field. A number with a unit replaces the whole text
 // with its value in the field's unit, clamped and shown as typed text is (a
 // fraction gives a field without decimals its 3, as typing the separator
-// does); one that does not convert is refused. Text without a unit is
-// PasteNumeric's.
+// does), and the typing carries the amount unrounded for the calculation;
+// one that does not convert is refused, saying why. Text without a unit is
+// PasteNumeric's (a refusal of it is NotThisQuantity).
 Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
                      const NumericSettings& settings, const Locale& locale);
 
 // The quantity a numeric field stands for, in its group's base unit and
-// unrounded: a field the user changed holds that of its own text until the
-// next calculation; any other, that of its group's base field.
+// unrounded: a field the user changed holds that of its own edit (the
+// amount pasted, or its text) until the next calculation; any other, that
+// of its group's base field.
 long double QuantityOf(const FieldSet& fields, const Field& field);
 
 // The factor of the SI unit with the prefix of the field's unit (1,000,000

@@ -29,12 +29,24 @@ enum class TypingOutcome {
     Edited,   // the user changed the field
 };
 
+// Why a paste was refused, for the message beside the beep.
+enum class Refusal {
+    None,             // not refused, or for no reason worth telling
+    NotThisQuantity,  // no amount the field takes: another quantity, an unknown unit, no number
+    TwoAmounts,       // two amounts with a unit: which one is meant?
+    SeveralAmounts,   // three or more
+};
+
 struct Typing {
     TypingOutcome outcome = TypingOutcome::Refused;
     std::string text;
     int caret = 0;
     // The decimals a numeric field shows the text with, when they are to change.
     std::optional<int> decimals;
+    // An amount pasted with its unit, in the base unit of the field's group
+    // and unrounded: the text shows it only to the field's decimals.
+    std::optional<long double> amount = std::nullopt;
+    Refusal refusal = Refusal::None;
 };
 
 // The keys that edit without typing a character.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of a number with its unit on any text, into any numeric field. A
-// converted value must be one a field can take, the blanks before the unit
+// converted value must be one a field can take, with its amount in the base
+// unit beside it; the blanks before the unit and the words around the text
 // must not matter, and every field of one quantity must agree on the amount.
 #include <cmath>
 #include <cstdint>
@@ -36,7 +37,8 @@ const std::vector<const FieldInfo*>& NumericFields() {
 }
 
 bool SameReading(const QuantityReading& a, const QuantityReading& b) {
-    return a.outcome == b.outcome && a.value == b.value;
+    return a.outcome == b.outcome && a.value == b.value && a.amount == b.amount &&
+           a.refusal == b.refusal;
 }
 
 std::string Describe(const QuantityReading& r) {
@@ -44,7 +46,7 @@ std::string Describe(const QuantityReading& r) {
         case QuantityOutcome::NoUnit:
             return "no unit";
         case QuantityOutcome::Refused:
-            return "refused";
+            return "refused (" + std::to_string(static_cast<int>(r.refusal)) + ")";
         case QuantityOutcome::Converted:
             break;
     }
@@ -87,8 +89,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QuantityReading reading =
         Checked("ReadQuantity", [&] { return ReadQuantity(text, field, locale); });
     if (reading.outcome == QuantityOutcome::Converted) {
-        Expect(std::isfinite(reading.value) && reading.value >= 0,
-               Quote(text) + " converted to " + Show(reading.value));
+        Expect(std::isfinite(reading.value) && reading.value >= 0 &&
+                   std::isfinite(reading.amount) && reading.amount >= 0,
+               Quote(text) + " converted to " + Show(reading.value) + ", " + Show(reading.amount) +
+                   " in base units");
+        if (Comparable(reading.amount)) {
+            const long double back = reading.value * field.factor;
+            Expect(std::fabs(back - reading.amount) <= reading.amount * 1e-17L,
+                   Quote(text) + " is " + Show(reading.value) + " " + std::string(field.unit) +
+                       " but " + Show(reading.amount) + " in base units");
+        }
+    }
+    Expect((reading.outcome == QuantityOutcome::Refused) == (reading.refusal != Refusal::None),
+           Quote(text) + " is " + Describe(reading));
+
+    // Words around the text change nothing once it has a unit.
+    if (reading.outcome != QuantityOutcome::NoUnit) {
+        const std::string worded = "Total: " + text + ".";
+        const QuantityReading other =
+            Checked("ReadQuantity", [&] { return ReadQuantity(worded, field, locale); });
+        Expect(SameReading(reading, other), Quote(text) + " is " + Describe(reading) + ", " +
+                                                Quote(worded) + " " + Describe(other));
     }
 
     // Blanks before the unit, none or one more, change nothing.
@@ -139,14 +160,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Expect(typing.outcome == plain.outcome && typing.text == plain.text,
                "without a unit, " + Quote(text) + " pastes as " + Quote(typing.text) +
                    ", the plain paste as " + Quote(plain.text));
+        Expect(typing.refusal == (plain.outcome == TypingOutcome::Refused ? Refusal::NotThisQuantity
+                                                                          : Refusal::None) &&
+                   !typing.amount,
+               "without a unit, " + Quote(text) + " is refused for another reason");
     } else if (reading.outcome == QuantityOutcome::Refused) {
-        Expect(typing.outcome == TypingOutcome::Refused && typing.text == before,
+        Expect(typing.outcome == TypingOutcome::Refused && typing.text == before &&
+                   typing.refusal == reading.refusal && !typing.amount,
                "refused " + Quote(text) + " changes the text to " + Quote(typing.text));
     } else {
         const auto shown = TryParseNumber(typing.text, locale);
         Expect(typing.outcome == TypingOutcome::Edited && shown && *shown >= 0 &&
                    *shown <= field.maximum && typing.caret == Length(typing.text),
                Quote(text) + " pastes as " + Quote(typing.text));
+        // The calculation takes the amount, unless the field holds its maximum instead.
+        const bool held = reading.value <= field.maximum;
+        Expect(typing.amount.has_value() == held && (!held || *typing.amount == reading.amount),
+               Quote(text) + " pastes without its amount " + Show(reading.amount));
     }
     return 0;
 }

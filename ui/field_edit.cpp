@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
 #include <algorithm>
 
+#include "field_notice.h"
 #include "screen_reader.h"
 
 namespace veldrum::ui {
@@ -123,6 +125,35 @@ void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* 
     menu->addSeparator();
     menu->addActions(widget->actions());
     menu->exec(event->globalPos());
+}
+
+QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted) {
+    switch (why) {
+        case Refusal::None:
+            return {};
+        case Refusal::TwoAmounts:
+            return QCoreApplication::translate("Paste", "Which amount? Two are in the text");
+        case Refusal::SeveralAmounts:
+            return QCoreApplication::translate("Paste", "Which amount? Several are in the text");
+        case Refusal::NotThisQuantity:
+            break;
+    }
+    constexpr qsizetype kShown = 40;
+    QString shown = pasted.simplified();
+    if (shown.size() > kShown) {
+        shown = shown.left(kShown - 1) + QChar(0x2026);
+    }
+    switch (field.group) {
+        case Group::Size:
+            return QCoreApplication::translate("Paste", "Not a size: %1").arg(shown);
+        case Group::SpeedBits:
+        case Group::SpeedBytes:
+            return QCoreApplication::translate("Paste", "Not a speed: %1").arg(shown);
+        case Group::Times:
+        case Group::Duration:
+            break;
+    }
+    return QCoreApplication::translate("Paste", "Not a number: %1").arg(shown);
 }
 
 FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn enterOn, Cursor cursor,
@@ -257,9 +288,9 @@ void FieldEdit::Refresh() {
 }
 
 // Edits the line edit makes by itself (its context menu, the middle button, a
-// drop, an input method): a clipboard text put in is a paste of it, anything
-// else is the field's to adopt or turn away, so the field stays the one
-// source of the text.
+// drop where the widget leaves it one, an input method): a clipboard text put
+// in is a paste of it, anything else is the field's to adopt or turn away, so
+// the field stays the one source of the text.
 void FieldEdit::TextChangedElsewhere(const QString& text) {
     const QString was = QString::fromStdString(field_.Text());
     if (showing_ || text == was) {
@@ -286,7 +317,7 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
             if (typing.outcome == TypingOutcome::Refused) {
                 Show(was);
             }
-            Apply(typing);
+            ApplyPaste(typing, inserted);
             return;
         }
     }
@@ -300,7 +331,19 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
 }
 
 void FieldEdit::Paste(const QString& text) {
-    Apply(field_.Paste(State(), text.toStdString()));
+    ApplyPaste(field_.Paste(State(), text.toStdString()), text);
+}
+
+void FieldEdit::Drop(const QString& text, const QPoint& at) {
+    line_->setCursorPosition(line_->cursorPositionAt(at));
+    Paste(text);
+}
+
+void FieldEdit::ApplyPaste(const Typing& typing, const QString& pasted) {
+    Apply(typing);
+    if (typing.outcome == TypingOutcome::Refused && typing.refusal != Refusal::None) {
+        ShowFieldNotice(widget_, RefusalNotice(field_.Info(), typing.refusal, pasted));
+    }
 }
 
 void FieldEdit::Step(int steps) {

@@ -40,6 +40,10 @@ bool StaysInField(Qt::FocusReason reason);
 // after it.
 void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event);
 
+// Why a paste into the field was refused, as the notice at the field says it:
+// "Not a size: 100 Mbps", the pasted text shortened to one short line.
+QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted);
+
 class FieldEdit {
   public:
     // What the field reports to the window, and what it asks of it.
@@ -90,7 +94,10 @@ class FieldEdit {
     void Step(int steps);
     // What a spin box's arrows may do.
     QAbstractSpinBox::StepEnabled StepsEnabled(bool readOnly) const;
+    // A refused paste beeps and says why at the field.
     void Paste(const QString& text);
+    // Text dropped at a point of the line edit: a paste with the caret there.
+    void Drop(const QString& text, const QPoint& at);
     // Shows a result: a beep for a refused one, else the field takes it and
     // the line edit shows the field's text with the caret where it says.
     void Apply(const Typing& typing);
@@ -104,6 +111,7 @@ class FieldEdit {
     void Finish(bool leaving);
     void Show(const QString& text);
     void TextChangedElsewhere(const QString& text);
+    void ApplyPaste(const Typing& typing, const QString& pasted);
 
     // The press of a click that entered the field, placed among the
     // characters the user clicked on rather than those entering put there.

@@ -3,7 +3,12 @@
 #include "numeric_edit.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
 
@@ -55,6 +60,18 @@ NumericEdit::NumericEdit(NumericField& field, QWidget* parent)
     setStyle(SharedRepeatStyle());
     setButtonSymbols(UpDownArrows);
     setKeyboardTracking(false);
+    // Drops come to the spin box, which hands them to the field's rules;
+    // the line edit would insert them on its own.
+    setAcceptDrops(true);
+    lineEdit()->setAcceptDrops(false);
+    lineEdit()->setDragEnabled(false);
+    lineEdit()->installEventFilter(this);
+    // A window manager that does not activate the window on request leaves
+    // the drop to go in without it.
+    constexpr int kActivationWaitMs = 500;
+    activationTimer_.setSingleShot(true);
+    activationTimer_.setInterval(kActivationWaitMs);
+    connect(&activationTimer_, &QTimer::timeout, this, &NumericEdit::TakeDrop);
 }
 
 QValidator::State NumericEdit::validate(QString&, int&) const {
@@ -83,6 +100,134 @@ void NumericEdit::focusInEvent(QFocusEvent* event) {
 
 void NumericEdit::focusOutEvent(QFocusEvent* event) {
     edit_.FocusOut(event, [this, event] { QAbstractSpinBox::focusOutEvent(event); });
+}
+
+bool NumericEdit::TakesDrop(const QDropEvent* event) const {
+    // The field's own text dropped on itself would only be taken again.
+    return field_.Enabled() && event->mimeData()->hasText() && event->source() != lineEdit();
+}
+
+void NumericEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakesDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void NumericEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakesDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void NumericEdit::dropEvent(QDropEvent* event) {
+    if (!TakesDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    drop_ = PendingDrop{event->mimeData()->text(),
+                        lineEdit()->mapFrom(this, event->position().toPoint())};
+    // The source hears of the drop first.
+    QTimer::singleShot(0, this, &NumericEdit::TakeDrop);
+}
+
+void NumericEdit::TakeDrop() {
+    if (!drop_) {
+        return;
+    }
+    if (!isActiveWindow() && !drop_->activationAsked) {
+        // Text from another window: this one is activated first, and the
+        // field entered after that, as a click into it would.
+        drop_->activationAsked = true;
+        activateWindow();
+        activationTimer_.start();
+        return;
+    }
+    activationTimer_.stop();
+    const PendingDrop dropped = *drop_;
+    drop_.reset();
+    if (!field_.Enabled()) {
+        return;
+    }
+    // Leaving the field that had the focus calculates it first, and may
+    // show a box.
+    QPointer<NumericEdit> self(this);
+    setFocus(Qt::MouseFocusReason);
+    if (self != nullptr && field_.Enabled()) {
+        edit_.Drop(dropped.text, dropped.at);
+    }
+}
+
+void NumericEdit::changeEvent(QEvent* event) {
+    QAbstractSpinBox::changeEvent(event);
+    // The activation gives the focus back to the field that had it; the drop
+    // moves it on from there once that is done.
+    if (event->type() == QEvent::ActivationChange && drop_ && isActiveWindow()) {
+        activationTimer_.stop();
+        QTimer::singleShot(0, this, &NumericEdit::TakeDrop);
+    }
+}
+
+bool NumericEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && DragOut(event)) {
+        return true;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+// A press on the selected text of the focused field and a move away start a
+// drag of a copy of it; a press without a move places the caret there.
+bool NumericEdit::DragOut(QEvent* event) {
+    QLineEdit* line = lineEdit();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint at = e->position().toPoint();
+            const int start = line->selectionStart();
+            const int index = line->cursorPositionAt(at);
+            if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && hasFocus() &&
+                line->hasSelectedText() && index >= start &&
+                index <= start + line->selectionLength()) {
+                pressedInSelection_ = at;
+                return true;
+            }
+            pressedInSelection_.reset();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            if (!pressedInSelection_) {
+                return false;
+            }
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if ((e->position().toPoint() - *pressedInSelection_).manhattanLength() <
+                QApplication::startDragDistance()) {
+                return true;
+            }
+            pressedInSelection_.reset();
+            auto* data = new QMimeData;
+            data->setText(line->selectedText());
+            auto* drag = new QDrag(this);
+            drag->setMimeData(data);
+            drag->exec(Qt::CopyAction);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!pressedInSelection_) {
+                return false;
+            }
+            line->setCursorPosition(line->cursorPositionAt(*pressedInSelection_));
+            pressedInSelection_.reset();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace veldrum::ui

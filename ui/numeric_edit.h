@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QPoint>
+#include <QTimer>
+#include <optional>
 
 #include "calc/fields.h"
 #include "field_edit.h"
@@ -17,6 +20,11 @@ namespace veldrum::ui {
 // Focus changes caused by a popup or by another window becoming active (a
 // message box, another program) are not entering or leaving the field: they
 // emit nothing, so no calculation runs nested inside one that shows a box.
+//
+// Text dropped on the enabled field is a paste into it where it is dropped,
+// after the field has taken the focus as a click gives it (the window is
+// activated first when the text came from another one). Dragging selected
+// text out of the field copies it; nothing dropped anywhere moves it out.
 class NumericEdit : public QAbstractSpinBox {
     Q_OBJECT
     // Qt's accessible spin box reads these three for a screen reader's value.
@@ -48,10 +56,30 @@ class NumericEdit : public QAbstractSpinBox {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The line edit's presses and moves, for a drag out of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool TakesDrop(const QDropEvent* event) const;
+    // The dropped text, once the focus is here; run from the event loop, as
+    // leaving another field may calculate and show a box.
+    void TakeDrop();
+    bool DragOut(QEvent* event);
+
     NumericField& field_;
     FieldEdit edit_;
+    struct PendingDrop {
+        QString text;
+        QPoint at;  // in the line edit
+        bool activationAsked = false;
+    };
+    std::optional<PendingDrop> drop_;
+    QTimer activationTimer_;  // how long a drop waits for the window to be activated
+    std::optional<QPoint> pressedInSelection_;
 };
 
 }  // namespace veldrum::ui

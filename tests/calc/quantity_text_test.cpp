@@ -4,13 +4,17 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "calc/calculator.h"
 #include "calc/field_table.h"
 #include "calc/numeric_typing.h"
 #include "calc/quantity_text.h"
 #include "calc/utf8.h"
+#include "fake_form.h"
 #include "test_support.h"
 
 namespace veldrum::test {
@@ -22,6 +26,7 @@ using ::testing::ValuesIn;
 constexpr int kBytes = 1;
 constexpr int kKiB = 2;
 constexpr int kMiB = 3;
+constexpr int kGiB = 4;
 constexpr int kTiB = 5;
 constexpr int kBitS = 11;
 constexpr int kKbitS = 12;
@@ -29,6 +34,7 @@ constexpr int kMbitS = 13;
 constexpr int kTbitS = 15;
 constexpr int kByteS = 21;
 constexpr int kMByteS = 23;
+constexpr int kGByteS = 24;
 constexpr int kSeconds = 31;
 constexpr int kDurationDays = 41;
 
@@ -111,6 +117,62 @@ const ConvertRow kConvertRows[] = {
     {"plus_sign", kBytes, "+2 kB", 2e3L},
     {"fraction_only", kBitS, "0.5 kbit/s", 500},
 
+    // Units in any case where case decides nothing; b and B keep theirs.
+    {"lower_case_mbps", kBitS, "40 mbps", 40e6L},
+    {"capitals_MBPS_are_bits", kBitS, "40 MBPS", 40e6L},
+    {"capitals_KBPS_are_bits", kBitS, "40 KBPS", 40e3L},
+    {"MBps_is_bytes", kByteS, "40 MBps", 40e6L},
+    {"BPS_in_capitals_is_bits", kByteS, "40 BPS", 5},
+    {"lower_m_before_B_is_mega", kBytes, "12 mB", 12e6L},
+    {"lower_m_before_bit_is_mega", kBitS, "12 mbit/s", 12e6L},
+    {"lower_g_before_b_is_giga_bits", kBytes, "12 gb", 12e9L / 8},
+    {"lower_case_iec", kBytes, "12 kiB", 12 * Ki},
+    {"capital_iec", kBytes, "12 KIB", 12 * Ki},
+    {"capital_words", kBitS, "3 MBIT/S", 3e6L},
+    {"capital_slash_S", kByteS, "3 MB/S", 3e6L},
+    {"Mbit_slash_sec", kBitS, "3 Mbit/sec", 3e6L},
+    {"kB_slash_sec", kByteS, "3 kB/sec", 3e3L},
+    {"capital_words_slash_SEC", kByteS, "3 KBYTES/SEC", 3e3L},
+
+    // Prefixes and units spelled out in English, singular or plural.
+    {"kilobyte", kBytes, "2 kilobyte", 2e3L},
+    {"Kilobytes", kBytes, "2 Kilobytes", 2e3L},
+    {"megabytes", kBytes, "2 megabytes", 2e6L},
+    {"Gigabyte", kBytes, "2 Gigabyte", 2e9L},
+    {"terabytes", kBytes, "2 terabytes", 2e12L},
+    {"kibibytes", kBytes, "2 kibibytes", 2 * Ki},
+    {"mebibyte", kBytes, "2 mebibyte", 2 * Mi},
+    {"gibibytes", kBytes, "2 gibibytes", 2 * Gi},
+    {"Tebibyte", kBytes, "2 Tebibyte", 2 * Ti},
+    {"kilobits_size", kBytes, "16 kilobits", 2e3L},
+    {"Megabits_per_second", kBitS, "90 Megabits per second", 90e6L},
+    {"megabit_per_second", kBitS, "1 megabit per second", 1e6L},
+    {"gigabits_slash_s", kBitS, "1 gigabits/s", 1e9L},
+    {"terabit_slash_sec", kBitS, "1 terabit/sec", 1e12L},
+    {"kibibits_per_second", kBitS, "1 kibibits per second", Ki},
+    {"mebibytes_slash_s", kByteS, "1 mebibytes/s", Mi},
+    {"gibibyte_per_second", kByteS, "1 gibibyte per second", Gi},
+    {"tebibits_per_second", kBitS, "1 tebibits per second", Ti},
+    {"kilobytes_slash_sec", kByteS, "3 kilobytes/sec", 3e3L},
+    {"bits_per_second_capitals", kBitS, "3 BITS PER SECOND", 3},
+    {"bit_alone", kBitS, "3 bit/s", 3},
+
+    // Words, punctuation and numbers without a unit around one amount.
+    {"word_before", kBitS, "Download 94.3 Mbit/s", 94.3e6L},
+    {"word_after", kBitS, "70 Mbps download", 70e6L},
+    {"full_stop_after", kBitS, "80 Mbit/s.", 80e6L},
+    {"full_stop_after_size", kMiB, "12 MB.", 12e6L / Mi},
+    {"sentence", kBytes, "The file is 1.5 GB large.", 1.5e9L},
+    {"colon_and_brackets", kBytes, "Size: (1.5 GB)", 1.5e9L},
+    {"quotes", kBytes, "\"1.5 GB\"", 1.5e9L},
+    {"typographic_quotes", kBytes, "\u201C1.5 GB\u201D", 1.5e9L},
+    {"line_of_a_speed_test", kBitS, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
+    {"number_in_a_word", kBitS, "IPv6 100 Mbps", 100e6L},
+    {"number_without_unit", kBitS, "Plan 3: 100 Mbps", 100e6L},
+    {"lines_around", kBitS, "Result\n  94.3 Mbps\n", 94.3e6L},
+    {"japanese_punctuation", kBitS, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
+    {"several_blanks_before_unit", kBitS, "94.3   Mbps", 94.3e6L},
+
     // Limits and the values a field cannot hold: the field clamps them.
     {"largest_TB_s_as_Tbit_s", kTbitS, "1024 TiB/s", 8192},
     {"negative_reads_as_0", kMiB, "-5 GiB", 0},
@@ -142,43 +204,61 @@ struct OutcomeRow {
     int tag;
     const char* text;
     QuantityOutcome outcome;
+    Refusal refusal;
 };
 
 using enum QuantityOutcome;
+using enum Refusal;
 
 const OutcomeRow kOutcomeRows[] = {
     // A quantity of the wrong kind.
-    {"size_into_speed", kKbitS, "100 MB", Refused},
-    {"bit_size_into_speed", kMByteS, "100 Mb", Refused},
-    {"speed_into_size", kMiB, "250 MB/s", Refused},
-    {"size_into_seconds", kSeconds, "1 GB", Refused},
-    {"speed_into_duration", kDurationDays, "1 Mbit/s", Refused},
+    {"size_into_speed", kKbitS, "100 MB", Refused, NotThisQuantity},
+    {"bit_size_into_speed", kMByteS, "100 Mb", Refused, NotThisQuantity},
+    {"speed_into_size", kMiB, "250 MB/s", Refused, NotThisQuantity},
+    {"Mbps_into_size", kMiB, "100 Mbps", Refused, NotThisQuantity},
+    {"size_into_seconds", kSeconds, "1 GB", Refused, NotThisQuantity},
+    {"speed_into_duration", kDurationDays, "1 Mbit/s", Refused, NotThisQuantity},
+    {"two_amounts_into_seconds", kSeconds, "1 GB 2 GB", Refused, NotThisQuantity},
     // Units that are not ours.
-    {"unknown_word", kMiB, "12 apples", Refused},
-    {"prefix_without_unit", kMiB, "12 k", Refused},
-    {"milli_is_no_prefix", kBytes, "12 mB", Refused},
-    {"lower_case_iec", kBytes, "12 kiB", Refused},
-    {"exa_is_not_ours", kBytes, "12 EB", Refused},
-    {"peta_is_not_ours", kBytes, "12 PB", Refused},
-    {"per_second_alone", kBitS, "12 per second", Refused},
-    {"slash_s_alone", kBitS, "12 /s", Refused},
-    {"per_minute", kBitS, "12 Mbit/min", Refused},
-    {"blank_inside_unit", kBitS, "12 M bit/s", Refused},
-    {"trailing_dot", kMiB, "12 MB.", Refused},
-    {"two_units", kMiB, "12 MB 3 KB", Refused},
+    {"unknown_word", kMiB, "12 apples", Refused, NotThisQuantity},
+    {"prefix_without_unit", kMiB, "12 k", Refused, NotThisQuantity},
+    {"exa_is_not_ours", kBytes, "12 EB", Refused, NotThisQuantity},
+    {"peta_is_not_ours", kBytes, "12 PB", Refused, NotThisQuantity},
+    {"per_second_alone", kBitS, "12 per second", Refused, NotThisQuantity},
+    {"slash_s_alone", kBitS, "12 /s", Refused, NotThisQuantity},
+    {"per_minute", kBitS, "12 Mbit/min", Refused, NotThisQuantity},
+    {"per_minute_size", kMiB, "12 Mbit/min", Refused, NotThisQuantity},
+    {"blank_inside_unit", kBitS, "12 M bit/s", Refused, NotThisQuantity},
+    {"unit_goes_on", kMiB, "12 MBx", Refused, NotThisQuantity},
+    {"unit_goes_on_with_a_digit", kMiB, "12 MB2", Refused, NotThisQuantity},
+    {"word_prefix_symbol_unit", kBytes, "12 kiloB", Refused, NotThisQuantity},
+    {"word_prefix_bps", kBitS, "12 megabps", Refused, NotThisQuantity},
+    {"speed_marked_twice", kBitS, "12 Mbps/s", Refused, NotThisQuantity},
+    {"milli_spelled_out", kBytes, "12 millibytes", Refused, NotThisQuantity},
+    {"number_inside_a_word", kMiB, "x12 MB", Refused, NotThisQuantity},
+    {"range", kBitS, "10-20 Mbps", Refused, NotThisQuantity},
+    // Two amounts with a unit or more: which one is meant?
+    {"two_units", kMiB, "12 MB 3 KB", Refused, TwoAmounts},
+    {"down_and_up", kBitS, "Down 94.3 Mbps Up 11.2 Mbps", Refused, TwoAmounts},
+    {"size_and_speed", kMiB, "1.5 GB at 100 Mbps", Refused, TwoAmounts},
+    {"size_and_bytes", kBytes, "1.5 GB (1,500,000,000 bytes)", Refused, TwoAmounts},
+    {"three_amounts", kBitS, "1 Mbps 2 Mbps 3 Mbps", Refused, SeveralAmounts},
+    {"two_even_where_one_does_not_read", kMiB, "1.2.3 GB 5 MB", Refused, TwoAmounts},
     // A number that does not read.
-    {"unit_alone", kMiB, "GiB", Refused},
-    {"two_decimal_separators", kMiB, "1.2.3 GiB", Refused},
-    {"unit_before_number", kMiB, "GiB 1.5", Refused},
-    {"broken_exponent", kMiB, "1e GiB", Refused},
+    {"unit_alone", kMiB, "GiB", Refused, NotThisQuantity},
+    {"two_decimal_separators", kMiB, "1.2.3 GiB", Refused, NotThisQuantity},
+    {"unit_before_number", kMiB, "GiB 1.5", Refused, NotThisQuantity},
+    {"broken_exponent", kMiB, "1e GiB", Refused, NotThisQuantity},
+    {"number_after_an_exponent", kMiB, "1e5.3 GiB", Refused, NotThisQuantity},
+    {"words_and_a_bare_number", kMiB, "Download 94.3", Refused, NotThisQuantity},
     // Nothing that begins a unit: the plain paste decides.
-    {"plain_number", kMiB, "1.5", NoUnit},
-    {"grouped_plain_number", kMiB, "1,536.5", NoUnit},
-    {"exponent_number", kMiB, "1E3", NoUnit},
-    {"empty", kMiB, "", NoUnit},
-    {"blanks_only", kMiB, "   ", NoUnit},
-    {"signs_and_symbols", kMiB, "12 %", NoUnit},
-    {"plain_number_into_seconds", kSeconds, "90", NoUnit},
+    {"plain_number", kMiB, "1.5", NoUnit, None},
+    {"grouped_plain_number", kMiB, "1,536.5", NoUnit, None},
+    {"exponent_number", kMiB, "1E3", NoUnit, None},
+    {"empty", kMiB, "", NoUnit, None},
+    {"blanks_only", kMiB, "   ", NoUnit, None},
+    {"signs_and_symbols", kMiB, "12 %", NoUnit, None},
+    {"plain_number_into_seconds", kSeconds, "90", NoUnit, None},
 };
 
 class QuantityOutcomeTest : public ::testing::TestWithParam<std::tuple<NamedLocale, OutcomeRow>> {};
@@ -186,7 +266,9 @@ class QuantityOutcomeTest : public ::testing::TestWithParam<std::tuple<NamedLoca
 TEST_P(QuantityOutcomeTest, RefusesOrLeavesToThePlainPaste) {
     const auto& [locale, row] = GetParam();
     const std::string text = Localize(row.text, locale.locale);
-    EXPECT_EQ(ReadQuantity(text, Info(row.tag), locale.locale).outcome, row.outcome) << text;
+    const QuantityReading reading = ReadQuantity(text, Info(row.tag), locale.locale);
+    EXPECT_EQ(reading.outcome, row.outcome) << text;
+    EXPECT_EQ(reading.refusal, row.refusal) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, QuantityOutcomeTest,
@@ -213,7 +295,29 @@ struct LocaleRow {
 const LocaleRow kLocaleRows[] = {
     {"plain_comma_groups", kPlain, kBytes, "1,536 KiB", Converted, 1536 * Ki},
     {"de_comma_decimals", kGerman, kMiB, "1,5 GiB", Converted, 1536},
-    {"de_dot_groups_thousands", kGerman, kMiB, "1.5 GB", Converted, 15e9L / Mi},
+    // A separator that cannot be the locale's grouping is its decimal separator.
+    {"plain_comma_before_one_digit", kPlain, kBitS, "94,3 Mbps", Converted, 94.3e6L},
+    {"plain_comma_before_four_digits", kPlain, kBytes, "1,5000 GB", Converted, 1.5e9L},
+    {"plain_comma_groups_1500", kPlain, kBytes, "1,500 GB", Converted, 1500e9L},
+    {"plain_comma_groups_twice", kPlain, kBytes, "1,500,000 kB", Converted, 1.5e9L},
+    {"plain_full_stop_after_unit", kPlain, kBitS, "80 Mbit/s.", Converted, 80e6L},
+    {"plain_word_around", kPlain, kBitS, "Download: 94,3 Mbps.", Converted, 94.3e6L},
+    {"de_dot_before_one_digit", kGerman, kBitS, "94.3 Mbps", Converted, 94.3e6L},
+    {"de_dot_before_two_digits", kGerman, kBytes, "1.25 GB", Converted, 1.25e9L},
+    {"de_dot_groups_thousands", kGerman, kBytes, "1.500 GB", Converted, 1500e9L},
+    {"de_dot_groups_twice", kGerman, kBytes, "1.500.000 kB", Converted, 1.5e9L},
+    {"de_dot_in_1_5_GB", kGerman, kMiB, "1.5 GB", Converted, 1.5e9L / Mi},
+    {"de_comma_stays_decimal", kGerman, kBitS, "94,3 Mbps", Converted, 94.3e6L},
+    {"de_full_stop_after_unit", kGerman, kBitS, "80 Mbit/s.", Converted, 80e6L},
+    {"de_words_around", kGerman, kBitS, "Download 94.3 Mbit/s", Converted, 94.3e6L},
+    {"de_english_grouped_and_decimal", kGerman, kBytes, "1,500.5 GB", Refused, 0},
+    {"fr_dot_before_one_digit", kFrench, kBitS, "94.3 Mbps", Converted, 94.3e6L},
+    {"fr_comma_decimal", kFrench, kBitS, "94,3 Mbps", Converted, 94.3e6L},
+    {"fr_dot_is_decimal_before_three_digits", kFrench, kBytes, "1.500 GB", Converted, 1.5e9L},
+    {"fr_space_groups", kFrench, kBytes, "1 500 GB", Converted, 1500e9L},
+    {"fr_full_stop_after_unit", kFrench, kBitS, "80 Mbit/s.", Converted, 80e6L},
+    {"fr_words_around", kFrench, kBitS, "D\u00E9bit : 94,3 Mbit/s", Converted, 94.3e6L},
+    {"fr_guillemets", kFrench, kBytes, "\u00AB" NBSP "1,5 GB" NBSP "\u00BB", Converted, 1.5e9L},
     {"de_grouped", kGerman, kBytes, "1.536,5 KiB", Converted, 1536.5L * Ki},
     {"de_MBit_s", kGerman, kBitS, "100 MBit/s", Converted, 1e8L},
     {"fr_narrow_space_groups", kFrench, kBytes, "1" NNBSP "536 KiB", Converted, 1536 * Ki},
@@ -295,6 +399,56 @@ INSTANTIATE_TEST_SUITE_P(Rows, PasteQuantityTest,
                                     std::get<1>(info.param).name;
                          });
 
+// The amount a paste hands to the calculation, unrounded in the group's base
+// unit, and why one is refused.
+struct AmountRow {
+    const char* name;
+    int tag;
+    const char* pasted;
+    std::optional<long double> amount;
+    Refusal refusal;
+};
+
+const AmountRow kAmountRows[] = {
+    {"GB_into_TiB", kTiB, "1.5 GB", 1.5e9L, None},
+    {"GB_into_GiB", kGiB, "1,500 GB", 1500e9L, None},
+    {"Mbps_into_GB_s", kGByteS, "100 Mbps", 12.5e6L, None},
+    {"Mbps_into_kbit_s", kKbitS, "94.3 Mbps", 94.3e6L, None},
+    {"words_around", kKbitS, "Download 94.3 Mbit/s.", 94.3e6L, None},
+    {"clamped_has_none", kTiB, "2000 TiB", std::nullopt, None},
+    {"negative_is_0", kTiB, "-1 GB", 0, None},
+    {"plain_number_has_none", kTiB, "1.5", std::nullopt, None},
+    {"plain_paste_refused", kTiB, "12 %", std::nullopt, NotThisQuantity},
+    {"speed_into_size", kTiB, "100 Mbps", std::nullopt, NotThisQuantity},
+    {"two_amounts", kKbitS, "Down 94.3 Mbps Up 11.2 Mbps", std::nullopt, TwoAmounts},
+    {"three_amounts", kKbitS, "1 Mbps 2 Mbps 3 Mbps", std::nullopt, SeveralAmounts},
+};
+
+class PasteAmountTest : public ::testing::TestWithParam<std::tuple<NamedLocale, AmountRow>> {};
+
+TEST_P(PasteAmountTest, CarriesTheAmountOrWhyNot) {
+    const auto& [locale, row] = GetParam();
+    const FieldInfo& info = Info(row.tag);
+    const NumericSettings settings{3, info.thousands, info.maximum, info.wholeOnly};
+    const std::string before = Localize("0.000", locale.locale);
+    const std::string pasted = Localize(row.pasted, locale.locale);
+    const Typing typing =
+        PasteQuantity({before, 0, 0, Length(before), {}}, pasted, info, settings, locale.locale);
+    ASSERT_EQ(typing.amount.has_value(), row.amount.has_value()) << pasted;
+    if (row.amount) {
+        ExpectClose(*typing.amount, *row.amount, pasted);
+    }
+    EXPECT_EQ(typing.refusal, row.refusal) << pasted;
+    EXPECT_EQ(typing.outcome == TypingOutcome::Refused, row.refusal != None) << pasted;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasteAmountTest,
+                         Combine(ValuesIn(kNumberLocales), ValuesIn(kAmountRows)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 // Text without a unit goes exactly where it went before.
 TEST(PasteQuantityTest, WithoutAUnitIsThePlainPaste) {
     const FieldInfo& info = Info(kMiB);
@@ -331,6 +485,138 @@ TEST_P(SiFactorTest, SamePrefixCountedInThousands) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SiFactorTest, ValuesIn(kSiRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The calculation takes an amount pasted with its unit exactly, whatever the
+// decimals of the field it went into; the fields stay the only storage.
+class PastedAmountTest : public ::testing::Test {
+  protected:
+    PastedAmountTest() : calc_(form_) {
+        calc_.Create();
+        calc_.Reset();
+    }
+
+    FieldSet& Fields() { return form_.Fields(); }
+    NumericField& Numeric(int tag) { return Fields().Numeric(tag); }
+    std::string Text(int tag) { return Fields().Find(tag)->Text(); }
+
+    // Entering the field (3 decimals) and pasting over its whole text.
+    void Paste(int tag, std::string_view text) {
+        NumericField& field = Numeric(tag);
+        if (!field.Info().wholeOnly) {
+            field.SetDecimals(3);
+        }
+        const EditState state{field.Text(), 0, 0, Length(field.Text()), {}};
+        field.Take(field.Paste(state, text));
+    }
+
+    FakeForm form_;
+    Calculator calc_;
+};
+
+TEST_F(PastedAmountTest, SizeIntoTiBIsExactAfterEnter) {
+    Paste(kTiB, "1.5 GB");
+    EXPECT_EQ(Text(kTiB), "0.001");  // its own unit while the edit waits
+    EXPECT_EQ(Text(tag::Bytes), "0");
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
+    EXPECT_EQ(Text(kMiB), "1,430.511");
+    EXPECT_EQ(Text(kTiB), "0.001");
+}
+
+TEST_F(PastedAmountTest, GroupedSizeIntoGiB) {
+    Paste(kGiB, "1,500 GB");
+    calc_.Calculate(kGiB);
+    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000,000");
+}
+
+TEST_F(PastedAmountTest, SpeedIntoGBPerSecond) {
+    Paste(kGByteS, "100 Mbps");
+    calc_.Calculate(kGByteS);
+    EXPECT_EQ(Text(tag::BitsPerSec), "100000000");
+    EXPECT_EQ(Text(tag::BytesPerSec), "12500000");
+}
+
+TEST_F(PastedAmountTest, SpeedIntoKbitPerSecond) {
+    Paste(kKbitS, "94.3 Mbps");
+    calc_.Calculate(kKbitS);
+    EXPECT_EQ(Text(tag::BitsPerSec), "94300000");
+    EXPECT_EQ(Text(tag::BytesPerSec), "11787500");
+}
+
+// Every field of the quantity, the base fields too.
+TEST_F(PastedAmountTest, IntoAnyFieldOfTheQuantity) {
+    for (const FieldInfo& info : FieldTable()) {
+        if (info.group == Group::Size) {
+            Paste(info.tag, "1.5 GB");
+            calc_.Calculate(info.tag);
+            EXPECT_EQ(Text(tag::Bytes), "1,500,000,000") << info.name;
+        } else if (info.group == Group::SpeedBits || info.group == Group::SpeedBytes) {
+            Paste(info.tag, "100 Mbps");
+            calc_.Calculate(info.tag);
+            EXPECT_EQ(Text(tag::BitsPerSec), "100000000") << info.name;
+            EXPECT_EQ(Text(tag::BytesPerSec), "12500000") << info.name;
+        }
+    }
+}
+
+// A keystroke after the paste makes the text the value again.
+TEST_F(PastedAmountTest, AnEditAfterThePasteIsTheText) {
+    Paste(kTiB, "1.5 GB");
+    NumericField& tib = Numeric(kTiB);
+    tib.Take(tib.Type({tib.Text(), 5, 5, 5, {}}, "5"));
+    EXPECT_EQ(Text(kTiB), "0.002");
+    EXPECT_FALSE(tib.PastedAmount());
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "2,199,023,255.552");
+}
+
+// A caret that only moves keeps the amount.
+TEST_F(PastedAmountTest, AMoveKeepsTheAmount) {
+    Paste(kTiB, "1.5 GB");
+    NumericField& tib = Numeric(kTiB);
+    const Typing moved = tib.Type({tib.Text(), 0, 0, 0, {}}, ".");
+    EXPECT_EQ(moved.outcome, TypingOutcome::Moved);
+    tib.Take(moved);
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
+}
+
+// Nothing of the amount survives the calculation, nor a write.
+TEST_F(PastedAmountTest, NothingSurvivesTheCalculation) {
+    Paste(kTiB, "1.5 GB");
+    EXPECT_TRUE(Numeric(kTiB).PastedAmount());
+    calc_.Calculate(kTiB);
+    for (Field* f : Fields().All()) {
+        if (f->Kind() == FieldKind::Numeric) {
+            EXPECT_FALSE(Numeric(f->Tag()).PastedAmount()) << f->Name();
+        }
+    }
+    // Passing through the field again reads nothing back from its rounded text.
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
+    // Passing through marks nothing; an edit of its text, as typed, is that text.
+    Numeric(kTiB).SetUserChanged(true);
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "1,099,511,627.776");
+
+    Paste(kTiB, "1.5 GB");
+    Numeric(kTiB).Write(2);
+    EXPECT_FALSE(Numeric(kTiB).PastedAmount());
+}
+
+// A value past the field's maximum is the maximum, as its text shows.
+TEST_F(PastedAmountTest, PastTheMaximumIsTheMaximum) {
+    Paste(kTiB, "2000 TiB");
+    EXPECT_EQ(Text(kTiB), "1,024.000");
+    calc_.Calculate(kTiB);
+    EXPECT_EQ(Text(tag::Bytes), "1.12589990684262E15");
+}
+
+// The tooltip's unrounded quantity is the pasted amount too.
+TEST_F(PastedAmountTest, QuantityOfIsThePastedAmount) {
+    Paste(kTiB, "1.5 GB");
+    EXPECT_EQ(QuantityOf(Fields(), Numeric(kTiB)), 1.5e9L);
+}
 
 // A tooltip reads a field's quantity unrounded: the base field's, unless the
 // user has changed the field and it stands for its own text.

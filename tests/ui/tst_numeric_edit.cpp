@@ -7,7 +7,9 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -20,10 +22,13 @@
 
 #include "calc/field_table.h"
 #include "calc/fields.h"
+#include "ui/field_notice.h"
 #include "ui/numeric_edit.h"
+#include "ui/translations.h"
 
 using veldrum::Locale;
 using veldrum::NumericField;
+using veldrum::ui::FieldNoticeText;
 using veldrum::ui::NumericEdit;
 
 namespace {
@@ -557,6 +562,183 @@ class NumericEditTest : public QObject {
         QCOMPARE(Text(), after);
         QCOMPARE(QString::fromStdString(field->Text()), after);
         QCOMPARE(field->UserChanged(), marked);
+    }
+
+    // A refused paste says why at the field, beside the beep, in the user's
+    // language; the field keeps its text.
+    void refusedPasteSaysWhy_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("notice");
+        constexpr int kKbitS = 12;
+        auto row = [](const char* name, int tag, const char* language, const char* clipboard,
+                      const char* notice) {
+            QTest::newRow(name) << tag << QString::fromUtf8(language)
+                                << QString::fromUtf8(clipboard) << QString::fromUtf8(notice);
+        };
+        row("speed into a size", kMB, "en", "100 Mbps", "Not a size: 100 Mbps");
+        row("size into a speed", kKbitS, "en", "100 MB", "Not a speed: 100 MB");
+        row("unknown unit", kMB, "en", "12 apples", "Not a size: 12 apples");
+        row("no number", kMB, "en", "12 %", "Not a size: 12 %");
+        row("a unit into seconds", kSeconds, "en", "1 GB", "Not a number: 1 GB");
+        row("two amounts", kKbitS, "en", "Down 94.3 Mbps Up 11.2 Mbps",
+            "Which amount? Two are in the text");
+        row("three amounts", kKbitS, "en", "1 Mbps 2 Mbps 3 Mbps",
+            "Which amount? Several are in the text");
+        row("on one short line", kMB, "en",
+            "  a\nlong text pasted from a page, with 100 Mbps in it ",
+            "Not a size: a long text pasted from a page, with 10\u2026");
+        row("in German", kMB, "de", "100 Mbps", "Keine Gr\u00F6\u00DFe: 100 Mbps");
+        row("two in French", kKbitS, "fr", "Down 94.3 Mbps Up 11.2 Mbps",
+            "Quelle valeur\u00A0? Le texte en contient deux");
+    }
+    void refusedPasteSaysWhy() {
+        QFETCH(int, tag);
+        QFETCH(QString, language);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, notice);
+        veldrum::ui::InstallTranslations({language});
+        const auto english = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        Make(QStringLiteral("plain"), tag, 3, 12.0);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text(), QStringLiteral("12.000"));
+        QVERIFY(!field->UserChanged());
+        QCOMPARE(FieldNoticeText(), notice);
+    }
+
+    // A paste taken says nothing.
+    void acceptedPasteSaysNothing() {
+        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("Download: 1.5 GB."));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text(), QStringLiteral("1,430.511"));
+        QCOMPARE(FieldNoticeText(), QString());
+    }
+
+    // Text dropped on the field is a paste where it is dropped; the field
+    // takes the focus as a click gives it.
+    void drop_data() {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("with a unit")
+            << QStringLiteral("Size: 1.5 GB") << QStringLiteral("1,430.511|") << true << QString();
+        QTest::newRow("a plain number, where it is dropped")
+            << QStringLiteral("5") << QStringLiteral("125|.000") << true << QString();
+        QTest::newRow("refused") << QStringLiteral("100 Mbps") << QStringLiteral("12.000") << false
+                                 << QStringLiteral("Not a size: 100 Mbps");
+    }
+    void drop() {
+        QFETCH(QString, dropped);
+        QFETCH(QString, after);
+        QFETCH(bool, marked);
+        QFETCH(QString, notice);
+        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        QSignalSpy entered(edit, &NumericEdit::focusEntered);
+        QSignalSpy left(edit, &NumericEdit::focusLeft);
+        // Between the "2" and the ".".
+        QPoint at;
+        for (int x = 0; x < Line()->width(); ++x) {
+            if (Line()->cursorPositionAt(QPoint(x, Line()->height() / 2)) == 2) {
+                at = Line()->mapTo(edit, QPoint(x, Line()->height() / 2));
+                break;
+            }
+        }
+        QMimeData data;
+        data.setText(dropped);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(entered.count(), 1);
+        QVERIFY(left.isEmpty());
+        QTRY_COMPARE(marked ? Shown() : Text(), after);
+        QCOMPARE(field->UserChanged(), marked);
+        if (!notice.isEmpty()) {
+            QCOMPARE(FieldNoticeText(), notice);
+        }
+    }
+
+    // The field that had the focus is left first, as a click would leave it.
+    void dropLeavesTheFieldBefore() {
+        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        NumericField otherField(*veldrum::FindField(kTB), locale);
+        auto* before = new NumericEdit(otherField, window.get());
+        window->layout()->addWidget(before);
+        before->show();
+        before->setFocus(Qt::TabFocusReason);
+        QVERIFY(before->hasFocus());
+        QSignalSpy left(before, &NumericEdit::focusLeft);
+        QMimeData data;
+        data.setText(QStringLiteral("1 GiB"));
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(enter.isAccepted() && drop.isAccepted());
+        QTRY_COMPARE(Text(), QStringLiteral("1,024.000"));
+        QCOMPARE(left.count(), 1);
+        QVERIFY(edit->hasFocus());
+        delete before;
+    }
+
+    // A disabled field refuses the drop, and the field's own text dropped on
+    // itself is nothing new.
+    void dropRefused() {
+        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        QMimeData data;
+        data.setText(QStringLiteral("1 GiB"));
+        const QPoint at = edit->rect().center();
+        field->SetEnabled(false);
+        QVERIFY(!edit->isEnabled());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(!drop.isAccepted());
+        QTest::qWait(50);
+        QCOMPARE(Text(), QStringLiteral("12.000"));
+        QVERIFY(!edit->hasFocus());
+        // The line edit takes no drop of its own either.
+        QVERIFY(!Line()->acceptDrops());
+        QVERIFY(!Line()->dragEnabled());
+    }
+
+    // A press on the selected text keeps the selection for a drag; without a
+    // move it places the caret, as a click does.
+    void pressOnSelectionWithoutMove() {
+        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        edit->setFocus(Qt::TabFocusReason);
+        Line()->selectAll();
+        Line()->setCursorPosition(0);
+        Line()->selectAll();
+        QVERIFY(Line()->hasSelectedText());
+        const QPoint at = Line()->rect().center();
+        QTest::mousePress(Line(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(Line()->hasSelectedText());
+        QTest::mouseRelease(Line(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!Line()->hasSelectedText());
+        QCOMPARE(Line()->cursorPosition(), Line()->cursorPositionAt(at));
+        QCOMPARE(Text(), QStringLiteral("1,234.500"));
+        QVERIFY(!field->UserChanged());
     }
 
     // The line edit's own menu edits it directly; the field still rules the text.

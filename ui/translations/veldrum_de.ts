@@ -215,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>Paste</name>
+    <message>
+        <source>Which amount? Two are in the text</source>
+        <translation>Welcher Wert? Im Text stehen zwei</translation>
+    </message>
+    <message>
+        <source>Which amount? Several are in the text</source>
+        <translation>Welcher Wert? Im Text stehen mehrere</translation>
+    </message>
+    <message>
+        <source>Not a size: %1</source>
+        <translation>Keine Größe: %1</translation>
+    </message>
+    <message>
+        <source>Not a speed: %1</source>
+        <translation>Keine Datenrate: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Keine Zahl: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -215,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>Paste</name>
+    <message>
+        <source>Which amount? Two are in the text</source>
+        <translation>¿Qué cantidad? Hay dos en el texto</translation>
+    </message>
+    <message>
+        <source>Which amount? Several are in the text</source>
+        <translation>¿Qué cantidad? Hay varias en el texto</translation>
+    </message>
+    <message>
+        <source>Not a size: %1</source>
+        <translation>No es un tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Not a speed: %1</source>
+        <translation>No es una velocidad: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>No es un número: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -215,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>Paste</name>
+    <message>
+        <source>Which amount? Two are in the text</source>
+        <translation>Quelle valeur&#xa0;? Le texte en contient deux</translation>
+    </message>
+    <message>
+        <source>Which amount? Several are in the text</source>
+        <translation>Quelle valeur&#xa0;? Le texte en contient plusieurs</translation>
+    </message>
+    <message>
+        <source>Not a size: %1</source>
+        <translation>Pas une taille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not a speed: %1</source>
+        <translation>Pas une vitesse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Pas un nombre&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

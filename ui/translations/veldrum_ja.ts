@@ -215,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>Paste</name>
+    <message>
+        <source>Which amount? Two are in the text</source>
+        <translation>どの値ですか？ テキストに2つあります</translation>
+    </message>
+    <message>
+        <source>Which amount? Several are in the text</source>
+        <translation>どの値ですか？ テキストに複数あります</translation>
+    </message>
+    <message>
+        <source>Not a size: %1</source>
+        <translation>サイズではありません: %1</translation>
+    </message>
+    <message>
+        <source>Not a speed: %1</source>
+        <translation>速度ではありません: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>数値ではありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

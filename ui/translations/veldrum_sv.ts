@@ -215,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>Paste</name>
+    <message>
+        <source>Which amount? Two are in the text</source>
+        <translation>Vilket värde? Texten har två</translation>
+    </message>
+    <message>
+        <source>Which amount? Several are in the text</source>
+        <translation>Vilket värde? Texten har flera</translation>
+    </message>
+    <message>
+        <source>Not a size: %1</source>
+        <translation>Ingen storlek: %1</translation>
+    </message>
+    <message>
+        <source>Not a speed: %1</source>
+        <translation>Ingen hastighet: %1</translation>
+    </message>
+    <message>
+        <source>Not a number: %1</source>
+        <translation>Inget tal: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -19,6 +21,7 @@
 
 #include "calc/field_table.h"
 #include "ui/clock.h"
+#include "ui/field_notice.h"
 #include "ui/layout.h"
 #include "ui/system_locale.h"
 
@@ -224,7 +227,7 @@ bool Driver::Execute(const Command& c) {
     }
     QWidget* w = nullptr;
     if (c.op == Op::Focus || c.op == Op::Click || c.op == Op::DoubleClick || c.op == Op::Expect ||
-        c.op == Op::ExpectState || (c.op == Op::Show && !c.name.isEmpty())) {
+        c.op == Op::ExpectState || c.op == Op::Drop || (c.op == Op::Show && !c.name.isEmpty())) {
         w = Control(c.name);
         if (w == nullptr) {
             return Fatal(Lit("unknown control ") + Quoted(c.name));
@@ -310,6 +313,32 @@ bool Driver::Execute(const Command& c) {
         case Op::Key:
             SendKey(c.key);
             return true;
+        case Op::Drop: {
+            if (BlockedByBox(w)) {
+                return true;
+            }
+            // What a drag from another program delivers at the control's centre.
+            QMimeData data;
+            data.setText(c.text);
+            const QPoint centre = w->rect().center();
+            const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &enter);
+            if (enter.isAccepted()) {
+                QDragMoveEvent move(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w, &move);
+                QDropEvent drop(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w, &drop);
+            } else {
+                QDragLeaveEvent leave;
+                QApplication::sendEvent(w, &leave);
+            }
+            // The field takes the text from the event loop; the next command
+            // comes after that.
+            stepTimer_.stop();
+            QTimer::singleShot(0, this, [this] { stepTimer_.start(); });
+            return true;
+        }
         case Op::Click:
         case Op::DoubleClick: {
             if (BlockedByBox(w)) {
@@ -395,6 +424,12 @@ bool Driver::Execute(const Command& c) {
                   open.isEmpty() ? Lit("no box open") : open.join(Lit(", ")));
             return true;
         }
+        case Op::ExpectNotice: {
+            const QString found = ui::FieldNoticeText();
+            Check(c, found == c.text, c.text.isEmpty() ? Lit("no notice") : Quoted(c.text),
+                  found.isEmpty() ? Lit("no notice") : Quoted(found));
+            return true;
+        }
         case Op::Throw:
             QCoreApplication::postEvent(thrower_, new ThrowEvent(c.text));
             return true;
@@ -408,11 +443,13 @@ void Driver::Check(const Command& c, bool ok, const QString& expected, const QSt
         return;
     }
     ++failed_;
-    static const char* const kNames[] = {"expect", "expect-state", "expect-focus", "expect-box"};
-    const int which = c.op == Op::Expect        ? 0
-                      : c.op == Op::ExpectState ? 1
-                      : c.op == Op::ExpectFocus ? 2
-                                                : 3;
+    static const char* const kNames[] = {"expect", "expect-state", "expect-focus", "expect-box",
+                                         "expect-notice"};
+    const int which = c.op == Op::Expect         ? 0
+                      : c.op == Op::ExpectState  ? 1
+                      : c.op == Op::ExpectFocus  ? 2
+                      : c.op == Op::ExpectNotice ? 4
+                                                 : 3;
     QString what = Lit(kNames[which]);
     if (c.op == Op::Expect || c.op == Op::ExpectState) {
         what += QLatin1Char(' ') + c.name;

@@ -20,6 +20,8 @@
 //   tab, backtab                    Tab, Shift+Tab
 //   type TEXT                       key presses for every character after the space
 //   paste TEXT                      TEXT on the clipboard, then Ctrl+V
+//   drop NAME TEXT                  TEXT dragged from elsewhere, dropped at the
+//                                   control's centre
 //   key [Shift+|Ctrl+|Alt+]KEY      Enter Escape Tab Up Down Left Right Home End
 //                                   Backspace Delete PageUp PageDown KP_Add
 //                                   KP_Subtract KP_Enter, or one character
@@ -31,6 +33,7 @@
 //   expect-state NAME enabled|disabled
 //   expect-focus NAME               frmMain, none, box (a message box), or a control
 //   expect-box TITLE<TAB>TEXT       such a box is open now (\r, \n escaped)
+//   expect-notice [TEXT]            the notice under a field shows TEXT (none without)
 //   throw TEXT                      an exception with this message escapes an
 //                                   event handler, to show the application's error box
 //

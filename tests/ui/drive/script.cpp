@@ -157,7 +157,7 @@ std::optional<KeyStroke> ParseKey(QString keyName) {
 
 bool IsControlCommand(Op op) {
     return op == Op::Focus || op == Op::Click || op == Op::DoubleClick || op == Op::Expect ||
-           op == Op::ExpectState || op == Op::ExpectFocus;
+           op == Op::ExpectState || op == Op::ExpectFocus || op == Op::Drop;
 }
 
 // The command of one line, or an error message.
@@ -179,6 +179,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         {"type", Op::Type},
         {"paste", Op::Paste},
         {"key", Op::Key},
+        {"drop", Op::Drop},
         {"click", Op::Click},
         {"dblclick", Op::DoubleClick},
         {"dismiss", Op::Dismiss},
@@ -187,6 +188,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         {"expect-state", Op::ExpectState},
         {"expect-focus", Op::ExpectFocus},
         {"expect-box", Op::ExpectBox},
+        {"expect-notice", Op::ExpectNotice},
         {"throw", Op::Throw},
     };
     bool known = false;
@@ -243,6 +245,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             return c;
         case Op::Type:
         case Op::Throw:
+        case Op::ExpectNotice:
             c.text = args;
             return c;
         case Op::Paste:
@@ -272,6 +275,11 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             c.text = args.mid(tab + 1);
             return c;
         }
+        case Op::Drop:
+            if (!args.contains(QLatin1Char(' '))) {
+                return Lit("drop wants NAME TEXT");
+            }
+            [[fallthrough]];
         case Op::Expect: {
             const qsizetype gap = args.indexOf(QLatin1Char(' '));
             c.name = gap < 0 ? args : args.left(gap);

@@ -26,6 +26,7 @@ enum class Op {
     Type,
     Paste,
     Key,
+    Drop,
     Click,
     DoubleClick,
     Dismiss,
@@ -34,6 +35,7 @@ enum class Op {
     ExpectState,
     ExpectFocus,
     ExpectBox,
+    ExpectNotice,
     Throw,
 };
 
@@ -48,7 +50,7 @@ struct Command {
     int line = 0;
     Op op = Op::Show;
     QString name;  // the control, the Qt locale name, the time zone
-    QString text;  // typed or pasted text, expected text, box title's text, thrown message
+    QString text;  // typed, pasted or dropped text, expected text, box's text, thrown message
     QString title;
     bool enabled = true;
     DateTime clock;
