@@ -336,9 +336,9 @@ int main(int argc, char** argv) {
     Line("platform " + platform + ", " + std::to_string(runs) + " starts of each, " +
          std::to_string(presses) + " presses of Enter (medians)");
     Line("start-up to first paint: window " + Fixed(tw, 1) + " ms, bare " + Fixed(tb, 1) +
-         " ms, ratio " + Fixed(tw / tb, 2) + " (goal 1.10)");
+         " ms, ratio " + Fixed(tw / tb, 2) + " (goal 1.05)");
     Line("peak memory:             window " + Fixed(mw, 0) + " KiB, bare " + Fixed(mb, 0) +
-         " KiB, ratio " + Fixed(mw / mb, 2) + " (goal 1.10)");
+         " KiB, ratio " + Fixed(mw / mb, 2) + " (goal 1.05)");
     Line("Enter to repainted:      window " + Fixed(ew, 3) + " ms (90% " + Fixed(enter[0][1], 3) +
          "), bare " + Fixed(eb, 3) + " ms, ratio " + Fixed(ew / eb, 2) + "; against 2 ms " +
          Fixed(ew / 2.0, 2) + " (goal 1.00)");
