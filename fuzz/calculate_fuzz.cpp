@@ -146,9 +146,22 @@ class Session {
     FieldSet& Fields() { return form_.Fields(); }
 
     // A calculation rewrites every field of the edited quantity, so those are
-    // no longer left over from an edit nobody confirmed.
+    // no longer left over from an edit nobody confirmed; but a pass through a
+    // field of a quantity that shows 0 is no visit and rewrites nothing.
     void Calculate(int tag) {
+        const Field* field = Fields().Find(tag);
+        const int base = tag <= 5 ? tag::Bytes : tag <= 25 ? tag::BytesPerSec : tag::Seconds;
+        const bool visit = field == nullptr || field->UserChanged() || Shown(Numeric(base)) != 0;
         Checked("Calculate", [&] { calc_.Calculate(tag); });
+        if (visit) {
+            Rewritten(tag);
+        }
+        last_ = "Calculate(" + std::to_string(tag) + ")";
+        CheckFields(last_, true);
+    }
+
+    // The edited quantity's fields, all written again.
+    void Rewritten(int tag) {
         if (tag >= 1 && tag <= 5) {
             stale_[GroupIndex(Group::Size)] = false;
         } else if ((tag >= 11 && tag <= 15) || (tag >= 21 && tag <= 25)) {
@@ -159,8 +172,6 @@ class Session {
             stale_[GroupIndex(Group::Times)] = false;
             stale_[GroupIndex(Group::Duration)] = false;
         }
-        last_ = "Calculate(" + std::to_string(tag) + ")";
-        CheckFields(last_, true);
     }
 
     // Typing into a field; Enter or leaving it confirms with its tag.

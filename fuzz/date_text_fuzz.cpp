@@ -166,11 +166,6 @@ bool Names(const Reading& r, const Civil3& date, DateTime today) {
 // month and the year's last two digits, or reads as no date (29 February).
 void CheckReadBack(DateTime date, const Locale& locale, DateTime today) {
     const std::string shown = Checked("FormatDate", [&] { return FormatDate(date, locale); });
-    // 30 December 1899 is the value 0, the null date, which shows nothing.
-    if (date == DateTime{}) {
-        Expect(shown.empty(), "the null date shows " + Quote(shown));
-        return;
-    }
     Expect(!shown.empty(), "date " + Show(static_cast<long long>(date.ms)) + " shows empty");
     const DateTime back = Checked("ParseDate", [&] { return ParseDate(shown, locale, today); });
     const Civil3 d = Parts(date);
