@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_text.h"
 
+#include <charconv>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "utf8.h"
@@ -16,27 +19,20 @@ int Width(DatePart part, const Locale& locale) {
     return part == DatePart::Year && locale.fourDigitYear ? 4 : 2;
 }
 
+// Digits only (an unsigned number takes no sign), few enough to fit an int.
 std::optional<int> Number(std::string_view text) {
-    if (text.empty() || text.size() > 9) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.size() > 9) {
         return std::nullopt;
     }
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return static_cast<int>(value);
 }
 
 std::string WithoutBlanks(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c != ' ') {
-            out += c;
-        }
-    }
+    std::string out(text);
+    std::erase(out, ' ');
     return out;
 }
 

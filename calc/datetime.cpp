@@ -6,38 +6,35 @@ namespace veldrum {
 namespace {
 
 using std::chrono::days;
+using std::chrono::milliseconds;
 using std::chrono::sys_days;
 
 // 30 December 1899 counted from the system clock's epoch, 1 January 1970.
 constexpr sys_days kZeroDay{std::chrono::year{1899} / 12 / 30};
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-int64_t DayIndex(DateTime value) {
-    return FloorDiv(value.ms, kMsPerDay);
+// Days since the zero day, rounded down, so a time before it still belongs to
+// the day it falls on.
+days DayIndex(DateTime value) {
+    return std::chrono::floor<days>(milliseconds{value.ms});
 }
 
 }  // namespace
 
 TimeStamp ToTimeStamp(DateTime value) {
-    const int64_t day = DayIndex(value);
-    return {static_cast<int32_t>(value.ms - day * kMsPerDay),
-            static_cast<int32_t>(day + kDayOfZero)};
+    const days day = DayIndex(value);
+    return {static_cast<int32_t>(MsOfDay(value)), static_cast<int32_t>(day.count() + kDayOfZero)};
 }
 
 DateTime FromTimeStamp(int32_t date, int64_t timeMs) {
-    return {(static_cast<int64_t>(date) - kDayOfZero) * kMsPerDay + timeMs};
+    return {milliseconds{days{date - kDayOfZero}}.count() + timeMs};
 }
 
 DateTime DateOf(DateTime value) {
-    return {DayIndex(value) * kMsPerDay};
+    return {milliseconds{DayIndex(value)}.count()};
 }
 
 int64_t MsOfDay(DateTime value) {
-    return value.ms - DayIndex(value) * kMsPerDay;
+    return (milliseconds{value.ms} - DayIndex(value)).count();
 }
 
 DateTime AddMs(DateTime value, int64_t ms) {
@@ -45,7 +42,7 @@ DateTime AddMs(DateTime value, int64_t ms) {
 }
 
 std::chrono::year_month_day CivilDate(DateTime value) {
-    return std::chrono::year_month_day{kZeroDay + days{DayIndex(value)}};
+    return std::chrono::year_month_day{kZeroDay + DayIndex(value)};
 }
 
 CivilDateTime Civil(DateTime value) {
@@ -58,7 +55,7 @@ CivilDateTime Civil(DateTime value) {
 }
 
 DateTime FromCivilDate(std::chrono::year_month_day date) {
-    return {(sys_days{date} - kZeroDay).count() * kMsPerDay};
+    return {milliseconds{sys_days{date} - kZeroDay}.count()};
 }
 
 DateTime FromCivil(const CivilDateTime& c) {

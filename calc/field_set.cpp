@@ -84,4 +84,12 @@ FieldSet::NoticeHold::~NoticeHold() {
     }
 }
 
+long double UnroundedAmount(const FieldSet& fields, const Field& field) {
+    const FieldInfo& info = field.Info();
+    if (field.UserChanged()) {
+        return fields.Numeric(info.tag).Amount();
+    }
+    return fields.Numeric(BaseField(info.group).tag).Value();
+}
+
 }  // namespace veldrum

@@ -51,4 +51,10 @@ class FieldSet {
     std::vector<Field*> order_;
 };
 
+// The amount a numeric field stands for, in its group's base unit and
+// unrounded: a field the user changed holds that of its own edit (the
+// amount pasted, or its text) until the next calculation; any other, that
+// of its group's base field.
+long double UnroundedAmount(const FieldSet& fields, const Field& field);
+
 }  // namespace veldrum

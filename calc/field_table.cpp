@@ -9,35 +9,33 @@
 namespace veldrum {
 namespace {
 
-constexpr long double K = 1024.0L;
-constexpr long double M = K * K;
-constexpr long double G = M * K;
-constexpr long double T = G * K;
-constexpr long double P = T * K;
-
 using enum Group;
 using enum FieldKind;
 
 constexpr std::array kFields{
-    FieldInfo{tag::Bytes, "speBytes", Size, Numeric, "Bytes", 1, P, true, false},
-    FieldInfo{tag::KiB, "speKB", Size, Numeric, "KiB", K, P / K, true, false},
-    FieldInfo{tag::MiB, "speMB", Size, Numeric, "MiB", M, P / M, true, false},
-    FieldInfo{tag::GiB, "speGB", Size, Numeric, "GiB", G, P / G, true, false},
-    FieldInfo{tag::TiB, "speTB", Size, Numeric, "TiB", T, P / T, true, false},
-    FieldInfo{tag::BitsPerSec, "speBit_S", SpeedBits, Numeric, "bit/s", 1, 8 * P, false, false},
-    FieldInfo{tag::KbitPerSec, "speKbit_S", SpeedBits, Numeric, "kbit/s", K, 8 * P / K, false,
+    FieldInfo{tag::Bytes, "speBytes", Size, Numeric, "Bytes", 1, kPi, true, false},
+    FieldInfo{tag::KiB, "speKB", Size, Numeric, "KiB", kKi, kPi / kKi, true, false},
+    FieldInfo{tag::MiB, "speMB", Size, Numeric, "MiB", kMi, kPi / kMi, true, false},
+    FieldInfo{tag::GiB, "speGB", Size, Numeric, "GiB", kGi, kPi / kGi, true, false},
+    FieldInfo{tag::TiB, "speTB", Size, Numeric, "TiB", kTi, kPi / kTi, true, false},
+    FieldInfo{tag::BitsPerSec, "speBit_S", SpeedBits, Numeric, "bit/s", 1, 8 * kPi, false, false},
+    FieldInfo{tag::KbitPerSec, "speKbit_S", SpeedBits, Numeric, "kbit/s", kKi, 8 * kPi / kKi, false,
               false},
-    FieldInfo{tag::MbitPerSec, "speMbit_S", SpeedBits, Numeric, "Mbit/s", M, 8 * P / M, false,
+    FieldInfo{tag::MbitPerSec, "speMbit_S", SpeedBits, Numeric, "Mbit/s", kMi, 8 * kPi / kMi, false,
               false},
-    FieldInfo{tag::GbitPerSec, "speGbit_S", SpeedBits, Numeric, "Gbit/s", G, 8 * P / G, false,
+    FieldInfo{tag::GbitPerSec, "speGbit_S", SpeedBits, Numeric, "Gbit/s", kGi, 8 * kPi / kGi, false,
               false},
-    FieldInfo{tag::TbitPerSec, "speTbit_S", SpeedBits, Numeric, "Tbit/s", T, 8 * P / T, false,
+    FieldInfo{tag::TbitPerSec, "speTbit_S", SpeedBits, Numeric, "Tbit/s", kTi, 8 * kPi / kTi, false,
               false},
-    FieldInfo{tag::BytesPerSec, "speByte_S", SpeedBytes, Numeric, "bytes/s", 1, P, false, false},
-    FieldInfo{tag::KBPerSec, "speKbyte_S", SpeedBytes, Numeric, "kB/s", K, P / K, false, false},
-    FieldInfo{tag::MBPerSec, "speMbyte_S", SpeedBytes, Numeric, "MB/s", M, P / M, false, false},
-    FieldInfo{tag::GBPerSec, "speGbyte_S", SpeedBytes, Numeric, "GB/s", G, P / G, false, false},
-    FieldInfo{tag::TBPerSec, "speTbyte_S", SpeedBytes, Numeric, "TB/s", T, P / T, false, false},
+    FieldInfo{tag::BytesPerSec, "speByte_S", SpeedBytes, Numeric, "bytes/s", 1, kPi, false, false},
+    FieldInfo{tag::KBPerSec, "speKbyte_S", SpeedBytes, Numeric, "kB/s", kKi, kPi / kKi, false,
+              false},
+    FieldInfo{tag::MBPerSec, "speMbyte_S", SpeedBytes, Numeric, "MB/s", kMi, kPi / kMi, false,
+              false},
+    FieldInfo{tag::GBPerSec, "speGbyte_S", SpeedBytes, Numeric, "GB/s", kGi, kPi / kGi, false,
+              false},
+    FieldInfo{tag::TBPerSec, "speTbyte_S", SpeedBytes, Numeric, "TB/s", kTi, kPi / kTi, false,
+              false},
     FieldInfo{tag::Seconds, "speSeconds", Times, Numeric, "Seconds", 1, 86'400'000, false, false},
     FieldInfo{tag::Minutes, "speMinutes", Times, Numeric, "Minutes", 60, 1'440'000, false, false},
     FieldInfo{tag::Hours, "speHours", Times, Numeric, "Hours", 3600, 24'000, false, false},

@@ -13,6 +13,13 @@ enum class FieldKind { Numeric, Time, Date };
 // Which quantity a field belongs to; the two speed ladders are separate groups.
 enum class Group { Size, SpeedBits, SpeedBytes, Times, Duration };
 
+// The binary prefixes: every unit of the window is 1024 of the one below.
+inline constexpr long double kKi = 1024.0L;
+inline constexpr long double kMi = kKi * kKi;
+inline constexpr long double kGi = kMi * kKi;
+inline constexpr long double kTi = kGi * kKi;
+inline constexpr long double kPi = kTi * kKi;
+
 struct FieldInfo {
     int tag;
     std::string_view name;

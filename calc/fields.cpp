@@ -113,6 +113,10 @@ long double NumericField::Amount() const {
     return PastedAmount().value_or(Value() * Info().factor);
 }
 
+NumericSettings NumericField::Settings() const {
+    return {decimals_, Info().thousands, maximum_, Info().wholeOnly};
+}
+
 std::string NumericField::TextFor(long double value) const {
     return FormatNumber(ClampNumber(value, maximum_), decimals_, Info().thousands, FieldLocale());
 }
@@ -142,34 +146,34 @@ void NumericField::SetMaximum(long double maximum) {
 }
 
 void NumericField::Edit(std::string_view text) {
-    Take(ReformatNumeric(text, 0, SettingsOf(*this), FieldLocale()));
+    Take(ReformatNumeric(text, 0, Settings(), FieldLocale()));
 }
 
 Typing NumericField::Type(const EditState& state, std::string_view typed) const {
     if (CodePoints(typed).size() == 1) {
-        return TypeNumeric(state, typed, SettingsOf(*this), FieldLocale());
+        return TypeNumeric(state, typed, Settings(), FieldLocale());
     }
-    return PasteNumeric(state, typed, SettingsOf(*this), FieldLocale());
+    return PasteNumeric(state, typed, Settings(), FieldLocale());
 }
 
 Typing NumericField::Press(const EditState& state, FieldKey key) const {
-    return PressNumeric(state, key, SettingsOf(*this), FieldLocale());
+    return PressNumeric(state, key, Settings(), FieldLocale());
 }
 
 Typing NumericField::Paste(const EditState& state, std::string_view pasted) const {
-    return PasteQuantity(state, pasted, Info(), SettingsOf(*this), FieldLocale());
+    return PasteQuantity(state, pasted, Info(), Settings(), FieldLocale());
 }
 
 Typing NumericField::Step(const EditState& state, int steps) const {
-    return StepNumeric(state, steps, SettingsOf(*this), FieldLocale());
+    return StepNumeric(state, steps, Settings(), FieldLocale());
 }
 
 StepDirections NumericField::CanStep() const {
-    return NumericSteps(Text(), SettingsOf(*this), FieldLocale());
+    return NumericSteps(Text(), Settings(), FieldLocale());
 }
 
 Typing NumericField::Adopt(std::string_view text, int caret) const {
-    return ReformatNumeric(text, caret, SettingsOf(*this), FieldLocale());
+    return ReformatNumeric(text, caret, Settings(), FieldLocale());
 }
 
 void NumericField::Take(const Typing& typing) {

@@ -10,6 +10,7 @@
 #include "datetime.h"
 #include "field_table.h"
 #include "locale.h"
+#include "numeric_typing.h"
 #include "typing.h"
 
 namespace veldrum {
@@ -113,6 +114,8 @@ class NumericField : public Field {
 
     int Decimals() const { return decimals_; }
     long double Maximum() const { return maximum_; }
+    // What the typing rules need to know of how the field shows its value.
+    NumericSettings Settings() const;
     // Both re-read, re-clamp and re-write the text when the setting changes.
     void SetDecimals(int decimals);
     void SetMaximum(long double maximum);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "utf8.h"
+
 namespace veldrum {
 namespace {
 
@@ -102,13 +104,6 @@ std::string ExponentForm(Digits d, int decimals, const Locale& locale) {
 constexpr int kShownDigits = 15;
 constexpr int kExponentFrom = 16;  // digits before the point of 1e15
 
-// The blanks that locales group digits with.
-constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u202F"};
-
-bool IsBlank(std::string_view character) {
-    return std::ranges::find(kBlanks, character) != std::end(kBlanks);
-}
-
 void EraseAll(std::string& s, std::string_view what) {
     for (size_t at; (at = s.find(what)) != std::string::npos;) {
         s.erase(at, what.size());
@@ -171,26 +166,22 @@ bool IsGroupSeparator(std::string_view character, const Locale& locale) {
     if (locale.thousands.empty() || locale.thousands == locale.decimal) {
         return false;
     }
-    return character == locale.thousands || (IsBlank(locale.thousands) && IsBlank(character));
+    return character == locale.thousands ||
+           (IsGroupingBlank(locale.thousands) && IsGroupingBlank(character));
 }
 
 std::optional<long double> TryParseNumber(std::string_view text, const Locale& locale) {
     std::string s(text);
     if (!locale.thousands.empty() && locale.thousands != locale.decimal) {
-        if (IsBlank(locale.thousands)) {
-            for (std::string_view blank : kBlanks) {
+        if (IsGroupingBlank(locale.thousands)) {
+            for (std::string_view blank : kGroupingBlanks) {
                 EraseAll(s, blank);
             }
         } else {
             EraseAll(s, locale.thousands);
         }
     }
-    while (!s.empty() && s.front() == ' ') {
-        s.erase(0, 1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
+    s.erase(s.find_last_not_of(' ') + 1);
 
     // Rebuilt in the C form that std::from_chars reads.
     std::string plain;

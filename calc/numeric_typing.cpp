@@ -18,24 +18,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
+// The byte offsets of the code points before and after the one at `at`.
 size_t PreviousBoundary(std::string_view text, size_t at) {
-    size_t i = at - 1;
-    while (i > 0 && IsContinuation(text[i])) {
-        --i;
-    }
-    return i;
+    return ByteOffset(text, CharIndex(text, at) - 1);
 }
 
 size_t NextBoundary(std::string_view text, size_t at) {
-    size_t i = at + 1;
-    while (i < text.size() && IsContinuation(text[i])) {
-        ++i;
-    }
-    return i;
+    return ByteOffset(text, CharIndex(text, at) + 1);
 }
 
 // Where the parts of a number text begin and end.
@@ -296,10 +285,6 @@ Typing PressBytes(const ByteState& state, FieldKey key, const NumericSettings& s
 }
 
 }  // namespace
-
-NumericSettings SettingsOf(const NumericField& field) {
-    return {field.Decimals(), field.Info().thousands, field.Maximum(), field.Info().wholeOnly};
-}
 
 long double ClampNumber(long double value, long double maximum) {
     if (std::isnan(value) || value < 0) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "fields.h"
 #include "locale.h"
 #include "typing.h"
 
@@ -26,8 +25,6 @@ struct NumericSettings {
     long double maximum = 0;
     bool wholeOnly = false;  // shows whole values only, whatever is typed
 };
-
-NumericSettings SettingsOf(const NumericField& field);
 
 // The value a field with this maximum holds: NaN and negatives are 0, and
 // anything above the maximum is the maximum.

@@ -7,13 +7,13 @@
 
 namespace veldrum {
 
-// The five lock pins, by their tags 1 to 5.
+// The five lock pins, each down (true) or up; their tags are below.
 struct Pins {
-    bool size = false;        // 1
-    bool speedBits = false;   // 2
-    bool speedBytes = false;  // 3
-    bool times = false;       // 4
-    bool duration = false;    // 5
+    bool size = false;
+    bool speedBits = false;
+    bool speedBytes = false;
+    bool times = false;
+    bool duration = false;
 
     friend constexpr bool operator==(const Pins&, const Pins&) = default;
 };

@@ -16,11 +16,6 @@
 namespace veldrum {
 namespace {
 
-constexpr long double kKi = 1024.0L;
-constexpr long double kMi = kKi * kKi;
-constexpr long double kGi = kMi * kKi;
-constexpr long double kTi = kGi * kKi;
-
 // -- the table of unit texts
 
 enum class Part { Prefix, Unit, Speed };
@@ -446,14 +441,6 @@ Typing PasteQuantity(const EditState& state, std::string_view pasted, const Fiel
         typing.amount = reading.amount;
     }
     return typing;
-}
-
-long double QuantityOf(const FieldSet& fields, const Field& field) {
-    const FieldInfo& info = field.Info();
-    if (field.UserChanged()) {
-        return fields.Numeric(info.tag).Amount();
-    }
-    return fields.Numeric(BaseField(info.group).tag).Value();
 }
 
 long double SiFactor(const FieldInfo& field) {

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "field_set.h"
 #include "field_table.h"
 #include "locale.h"
 #include "numeric_typing.h"
@@ -67,12 +66,6 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
 // PasteNumeric's (a refusal of it is NotThisQuantity).
 Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
                      const NumericSettings& settings, const Locale& locale);
-
-// The quantity a numeric field stands for, in its group's base unit and
-// unrounded: a field the user changed holds that of its own edit (the
-// amount pasted, or its text) until the next calculation; any other, that
-// of its group's base field.
-long double QuantityOf(const FieldSet& fields, const Field& field);
 
 // The factor of the SI unit with the prefix of the field's unit (1,000,000
 // for Mbit/s), 1 for a base unit, 0 for a field that has no such unit.

@@ -10,7 +10,8 @@ namespace veldrum {
 // gives 0, so no input can reach an undefined or FE_INVALID conversion.
 int64_t Round(long double value);
 
-// value rounded to three decimals in its own unit: Round(value * 1000 / factor) / 1000.
+// A base quantity in the unit of `factor` base units, rounded to three
+// decimals: Round(base * 1000 / factor) / 1000.
 long double RoundedDisplay(long double base, long double factor);
 
 }  // namespace veldrum

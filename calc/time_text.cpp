@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "time_text.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace veldrum {
 namespace {
 
@@ -12,18 +15,13 @@ void TwoDigits(std::string& out, int64_t n) {
 
 // A run of decimal digits at the front of text, consumed; nothing when none.
 std::optional<int> TakeNumber(std::string_view& text) {
-    size_t n = 0;
-    int value = 0;
-    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
-        if (n == 6) {
-            return std::nullopt;  // no unit of a time of day takes that many digits
-        }
-        value = value * 10 + (text[n] - '0');
-        ++n;
-    }
-    if (n == 0) {
+    const size_t n = std::min(text.find_first_not_of("0123456789"), text.size());
+    // No unit of a time of day takes six digits.
+    if (n == 0 || n >= 6) {
         return std::nullopt;
     }
+    int value = 0;
+    std::from_chars(text.data(), text.data() + n, value);
     text.remove_prefix(n);
     return value;
 }
@@ -42,12 +40,7 @@ std::string FormatTime(DateTime value, const Locale& locale) {
 }
 
 std::optional<int64_t> ParseTime(std::string_view text, const Locale& locale) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
     constexpr int kLimits[] = {23, 59, 59};
     int parts[] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {

@@ -29,6 +29,10 @@ bool IsBlank(std::string_view codePoint) {
     return std::ranges::find(kBlanks, codePoint) != kBlanks.end();
 }
 
+bool IsGroupingBlank(std::string_view codePoint) {
+    return std::ranges::find(kGroupingBlanks, codePoint) != kGroupingBlanks.end();
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const std::vector<std::string_view> points = CodePoints(text);
     auto first = std::ranges::find_if_not(points, IsBlank);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ std::vector<std::string_view> CodePoints(std::string_view text);
 // number or between it and its unit: space, tab, line breaks, and the
 // no-break, thin and narrow no-break spaces of typeset text.
 bool IsBlank(std::string_view codePoint);
+
+// The blanks that locales group digits with, all of them blanks above too.
+inline constexpr std::array<std::string_view, 3> kGroupingBlanks{" ", "\u00A0", "\u202F"};
+bool IsGroupingBlank(std::string_view codePoint);
 
 // The text without the blanks around it.
 std::string_view TrimBlanks(std::string_view text);

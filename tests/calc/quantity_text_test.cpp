@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "calc/calculator.h"
+#include "calc/field_set.h"
 #include "calc/field_table.h"
 #include "calc/numeric_typing.h"
 #include "calc/quantity_text.h"
@@ -613,21 +614,21 @@ TEST_F(PastedAmountTest, PastTheMaximumIsTheMaximum) {
 }
 
 // The tooltip's unrounded quantity is the pasted amount too.
-TEST_F(PastedAmountTest, QuantityOfIsThePastedAmount) {
+TEST_F(PastedAmountTest, UnroundedAmountIsThePastedAmount) {
     Paste(kTiB, "1.5 GB");
-    EXPECT_EQ(QuantityOf(Fields(), Numeric(kTiB)), 1.5e9L);
+    EXPECT_EQ(UnroundedAmount(Fields(), Numeric(kTiB)), 1.5e9L);
 }
 
 // A tooltip reads a field's quantity unrounded: the base field's, unless the
 // user has changed the field and it stands for its own text.
-TEST(QuantityOfTest, TheBaseFieldUnlessTheUserChangedTheField) {
+TEST(UnroundedAmountTest, TheBaseFieldUnlessTheUserChangedTheField) {
     FieldSet fields(Locale{});
     fields.Numeric(tag::Bytes).Write(1500000);
     NumericField& mib = fields.Numeric(kMiB);
     mib.Write(1.431);  // rounded, as a calculation shows it
-    EXPECT_EQ(QuantityOf(fields, mib), 1500000);
+    EXPECT_EQ(UnroundedAmount(fields, mib), 1500000);
     mib.Edit("2");
-    EXPECT_EQ(QuantityOf(fields, mib), 2 * 1048576);
+    EXPECT_EQ(UnroundedAmount(fields, mib), 2 * 1048576);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 The Veldrum developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The core's sources, for the program's build and for the fuzzers' own.
+set(VELDRUM_CALC_SOURCES
+  calculator.cpp
+  cells.cpp
+  date_text.cpp
+  date_typing.cpp
+  datetime.cpp
+  derived.cpp
+  field_set.cpp
+  field_table.cpp
+  fields.cpp
+  number_text.cpp
+  numeric_typing.cpp
+  pins.cpp
+  quantity_text.cpp
+  rounding.cpp
+  time_text.cpp
+  time_typing.cpp
+  time_zone.cpp
+  typing.cpp
+  utf8.cpp
+  visits.cpp
+)
+list(TRANSFORM VELDRUM_CALC_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
