@@ -4,6 +4,7 @@
 
 #include "calc/calculator.h"
 #include "calc/field_set.h"
+#include "calc/field_table.h"
 #include "fake_form.h"
 
 namespace veldrum {
@@ -19,18 +20,18 @@ void BM_CalculateSizeDerivesTime(benchmark::State& state) {
     Calculator calc(form);
     calc.Create();
     calc.Reset();
-    NumericField& speed = form.Fields().Numeric(22);
+    NumericField& speed = form.Fields().Numeric(tag::KBPerSec);
     speed.SetDecimals(3);
     speed.Edit("1536");
-    calc.Calculate(22);
-    NumericField& size = form.Fields().Numeric(3);
+    calc.Calculate(tag::KBPerSec);
+    NumericField& size = form.Fields().Numeric(tag::MiB);
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
         size.SetDecimals(3);
         size.Edit(odd ? "700" : "4480.5");
-        calc.Calculate(3);
-        benchmark::DoNotOptimize(form.Fields().Time(45).Stored());
+        calc.Calculate(tag::MiB);
+        benchmark::DoNotOptimize(form.Fields().Time(tag::TimeEnd).Stored());
     }
 }
 BENCHMARK(BM_CalculateSizeDerivesTime);
@@ -42,25 +43,25 @@ void BM_CalculateTimeDerivesSpeed(benchmark::State& state) {
     Calculator calc(form);
     calc.Create();
     calc.Reset();
-    NumericField& size = form.Fields().Numeric(3);
+    NumericField& size = form.Fields().Numeric(tag::MiB);
     size.SetDecimals(3);
     size.Edit("700");
-    calc.Calculate(3);
-    NumericField& minutes = form.Fields().Numeric(32);
+    calc.Calculate(tag::MiB);
+    NumericField& minutes = form.Fields().Numeric(tag::Minutes);
     bool odd = false;
     for (auto _ : state) {
         odd = !odd;
         minutes.SetDecimals(3);
         minutes.Edit(odd ? "12.5" : "90");
-        calc.Calculate(32);
-        benchmark::DoNotOptimize(form.Fields().Numeric(21).Text().data());
+        calc.Calculate(tag::Minutes);
+        benchmark::DoNotOptimize(form.Fields().Numeric(tag::BytesPerSec).Text().data());
     }
 }
 BENCHMARK(BM_CalculateTimeDerivesSpeed);
 
 void BM_NumericWriteAndRead(benchmark::State& state) {
     FieldSet fields{Locale{}};
-    NumericField& bytes = fields.Numeric(1);
+    NumericField& bytes = fields.Numeric(tag::Bytes);
     bytes.SetDecimals(3);
     long double value = 734003200.125L;
     for (auto _ : state) {

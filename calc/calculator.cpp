@@ -104,8 +104,7 @@ void Recalculation::Convert(const Field& edited) {
     const FieldInfo& info = edited.Info();
     // An amount pasted with its unit counts as pasted, not as the text the
     // field rounds it to.
-    if (info.kind == FieldKind::Numeric &&
-        (info.factor != 1 || fields_.Numeric(tag_).PastedAmount().has_value())) {
+    if (info.kind == FieldKind::Numeric) {
         const long double value = fields_.Numeric(tag_).Amount();
         switch (info.group) {
             case Group::Size:

@@ -151,14 +151,20 @@ DateEdit::DateEdit(DateField& field, std::function<DateTime()> today, QWidget* p
       today_(std::move(today)),
       button_(new QToolButton(this)),
       edit_(this, this, field, FieldEdit::EnterOn::Release, FieldEdit::Cursor::AtEnd,
-            {[this] { emit focusEntered(); }, [this] { emit focusLeft(); },
-             [this] { emit enterPressed(); }, [this] { return today_(); },
-             [this] {
-                 if (!field_.Enabled()) {
-                     closeCalendar();
-                 }
-             },
-             [this](const std::string& refused) { ShowFieldNotice(this, RefusedText(refused)); }}) {
+            {.entered = [this] { emit focusEntered(); },
+             .left = [this] { emit focusLeft(); },
+             .enter = [this] { emit enterPressed(); },
+             .today = [this] { return today_(); },
+             .refreshed =
+                 [this] {
+                     if (!field_.Enabled()) {
+                         closeCalendar();
+                     }
+                 },
+             .putBack =
+                 [this](const std::string& refused) {
+                     ShowFieldNotice(this, RefusedText(refused));
+                 }}) {
     setDragEnabled(false);
     button_->setArrowType(Qt::DownArrow);
     button_->setFocusPolicy(Qt::NoFocus);

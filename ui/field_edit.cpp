@@ -246,7 +246,11 @@ void FieldEdit::Apply(const Typing& typing) {
         typing.caret == State().caret) {
         return;  // nothing moves; a selection stays
     }
+    // The typing says where the caret goes; the refresh that Take sets off
+    // only shows the text.
+    taking_ = true;
     field_.Take(typing);
+    taking_ = false;
     // The line edit may still hold text it took in on its own.
     Show(QString::fromStdString(field_.Text()));
     line_->setCursorPosition(Utf16Pos(line_->text(), typing.caret));
@@ -256,7 +260,9 @@ void FieldEdit::Refresh() {
     widget_->setEnabled(field_.Enabled());
     const QString shown = line_->text();
     const QString next = QString::fromStdString(field_.Text());
-    if (shown != next) {
+    if (shown != next && taking_) {
+        Show(next);
+    } else if (shown != next) {
         const int cursor = line_->cursorPosition();
         const bool all = !shown.isEmpty() && line_->selectedText().size() == shown.size();
         int anchor = cursor;

@@ -48,11 +48,12 @@ class FieldEdit {
   public:
     // What the field reports to the window, and what it asks of it.
     struct Hooks {
-        std::function<void()> entered;
-        std::function<void()> left;
-        std::function<void()> enter;
-        std::function<DateTime()> today;  // for a date's keys; none elsewhere
-        std::function<void()> refreshed;  // after the field's text or state was shown
+        // Each may be left out.
+        std::function<void()> entered = {};
+        std::function<void()> left = {};
+        std::function<void()> enter = {};
+        std::function<DateTime()> today = {};  // for a date's keys
+        std::function<void()> refreshed = {};  // after the field's text or state was shown
         // The text the user left went back to an earlier one; this was it.
         std::function<void(const std::string& refused)> putBack = {};
     };
@@ -125,6 +126,7 @@ class FieldEdit {
     Hooks hooks_;
     bool enterDown_ = false;
     bool showing_ = false;  // the line edit's text is being set from the field
+    bool taking_ = false;   // a typing result is being taken: it places the caret
     // The field may outlive the widget or go first (a window's members die
     // before its child widgets), so its observer checks this token and no
     // one here touches the field on the way out.

@@ -11,7 +11,8 @@ namespace {
 using enum Place;
 
 // The captions are in English; they are translated where they are shown.
-// Fields are 21 high; their unit labels sit 3 pixels lower unless noted.
+// Fields are 21 high; their unit labels sit 3 pixels lower, but for the two
+// rows marked.
 constexpr std::array kLayout{
     Placement{Button, "btnReset", "", 465, 278, 75, 25, QT_TRANSLATE_NOOP("Window", "Reset")},
 
@@ -20,7 +21,7 @@ constexpr std::array kLayout{
     Placement{Field, "speBytes", "gboxSize", 13, 24, 130, 21, "", 150, 27},
     Placement{Field, "speKB", "gboxSize", 13, 51, 130, 21, "", 150, 54},
     Placement{Field, "speMB", "gboxSize", 13, 78, 130, 21, "", 150, 81},
-    Placement{Field, "speGB", "gboxSize", 13, 105, 130, 21, "", 150, 109},
+    Placement{Field, "speGB", "gboxSize", 13, 105, 130, 21, "", 150, 109},  // 4 lower
     Placement{Field, "speTB", "gboxSize", 13, 132, 130, 21, "", 150, 135},
 
     Placement{Box, "gboxSpeedBits", "", 231, 8, 154, 161,
@@ -36,7 +37,7 @@ constexpr std::array kLayout{
               QT_TRANSLATE_NOOP("Window", "Speed (bytes)")},
     Placement{Pin, "sbSpeedBytes", "gboxSpeedBytes", 128, 3, 23, 22, "", 0, 0, 3},
     Placement{Field, "speByte_S", "gboxSpeedBytes", 13, 24, 89, 21, "", 108, 27},
-    Placement{Field, "speKbyte_S", "gboxSpeedBytes", 13, 51, 89, 21, "", 108, 59},
+    Placement{Field, "speKbyte_S", "gboxSpeedBytes", 13, 51, 89, 21, "", 108, 59},  // 8 lower
     Placement{Field, "speMbyte_S", "gboxSpeedBytes", 13, 78, 89, 21, "", 108, 81},
     Placement{Field, "speGbyte_S", "gboxSpeedBytes", 13, 105, 89, 21, "", 108, 108},
     Placement{Field, "speTbyte_S", "gboxSpeedBytes", 13, 132, 89, 21, "", 108, 135},

@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 
 #include "application.h"
 #include "calc/derived.h"
+#include "calc/field_set.h"
 #include "calc/quantity_text.h"
 #include "clock.h"
 #include "date_edit.h"
@@ -196,7 +198,7 @@ void TfrmMain::Build() {
                     date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
                 }
                 if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
-                    AddUntilEnd(widget);
+                    AddUntilEnd(widget, *field);
                 }
                 fieldWidgets_.emplace_back(widget, field);
                 chain(widget);
@@ -240,14 +242,15 @@ void TfrmMain::CopySummary() {
     QGuiApplication::clipboard()->setText(Summary());
 }
 
-void TfrmMain::AddUntilEnd(QWidget* field) {
-    auto* untilEnd = new QAction(UntilEndName(), field);
+void TfrmMain::AddUntilEnd(QWidget* widget, const Field& field) {
+    auto* untilEnd = new QAction(UntilEndName(), widget);
     untilEnd->setObjectName(QStringLiteral("untilEnd"));
     untilEnd->setShortcut(QKeySequence(UntilEndShortcut()));
     untilEnd->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    field->addAction(untilEnd);
-    connect(untilEnd, &QAction::triggered, this, [this, field] { UntilThisEnd(field); });
-    field->setToolTip(field->toolTip() + QLatin1Char('\n') + UntilEndToolTip());
+    widget->addAction(untilEnd);
+    connect(untilEnd, &QAction::triggered, this,
+            [this, widget, &field] { UntilThisEnd(widget, field); });
+    widget->setToolTip(widget->toolTip() + QLatin1Char('\n') + UntilEndToolTip());
 }
 
 QString TfrmMain::Summary() const {
@@ -326,7 +329,7 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
     // A speed also reads in SI units, from its unrounded quantity.
     if (field.Kind() == FieldKind::Numeric) {
         const QString si =
-            SiReading(field.Info(), QuantityOf(fields_, field), fields_.FieldLocale());
+            SiReading(field.Info(), UnroundedAmount(fields_, field), fields_.FieldLocale());
         if (!si.isEmpty()) {
             tip += QStringLiteral("\n= ") + si;
         }
@@ -347,27 +350,30 @@ QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
     if (auto* numeric = dynamic_cast<NumericField*>(&field)) {
         auto* edit = new NumericEdit(*numeric, parent);
         if (threeDecimalsOnEntry) {
-            connect(edit, &NumericEdit::focusEntered, this, [this, edit] { speEnter(edit); });
+            connect(edit, &NumericEdit::focusEntered, this,
+                    [this, numeric] { speEnter(*numeric); });
         }
         connect(edit, &NumericEdit::focusEntered, this, [this, edit] { DescribeSpeeds(edit); });
-        connect(edit, &NumericEdit::enterPressed, this, [this, edit] { fieldKeyPress(edit); });
-        connect(edit, &NumericEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+        connect(edit, &NumericEdit::enterPressed, this,
+                [this, numeric] { fieldKeyPress(*numeric); });
+        connect(edit, &NumericEdit::focusLeft, this,
+                [this, edit, numeric] { fieldExit(edit, *numeric); });
         return edit;
     }
     if (auto* time = dynamic_cast<TimeField*>(&field)) {
         auto* edit = new TimeEdit(*time, parent);
-        connect(edit, &TimeEdit::enterPressed, this, [this, edit] { fieldKeyUp(edit); });
-        connect(edit, &TimeEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+        connect(edit, &TimeEdit::enterPressed, this, [this, time] { fieldKeyUp(*time); });
+        connect(edit, &TimeEdit::focusLeft, this, [this, edit, time] { fieldExit(edit, *time); });
         return edit;
     }
     auto* edit = new DateEdit(
         fields_.Date(field.Tag()), [this] { return clock_(); }, parent);
-    connect(edit, &DateEdit::enterPressed, this, [this, edit] { fieldKeyUp(edit); });
-    connect(edit, &DateEdit::focusLeft, this, [this, edit] { fieldExit(edit); });
+    connect(edit, &DateEdit::enterPressed, this, [this, &field] { fieldKeyUp(field); });
+    connect(edit, &DateEdit::focusLeft, this, [this, edit, &field] { fieldExit(edit, field); });
     return edit;
 }
 
-Pins TfrmMain::pins() const {
+Pins TfrmMain::PinStates() const {
     Pins pins;
     for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
         SetDown(pins, tag, pinButtons_[tag - 1]->isChecked());
@@ -375,13 +381,9 @@ Pins TfrmMain::pins() const {
     return pins;
 }
 
-int TfrmMain::TagOf(QWidget* sender) const {
-    for (const auto& [widget, field] : fieldWidgets_) {
-        if (widget == sender) {
-            return field->Tag();
-        }
-    }
-    return 0;
+bool TfrmMain::IsField(const QWidget* widget) const {
+    return std::ranges::any_of(fieldWidgets_,
+                               [widget](const auto& w) { return w.first == widget; });
 }
 
 void TfrmMain::Calculate(int tag) {
@@ -400,7 +402,8 @@ void TfrmMain::Calculated(int tag, const std::vector<std::string>& before) {
 }
 
 QString TfrmMain::FieldDescription(const QWidget* widget, const Field& field) const {
-    const QString si = SiReading(field.Info(), QuantityOf(fields_, field), fields_.FieldLocale());
+    const QString si =
+        SiReading(field.Info(), UnroundedAmount(fields_, field), fields_.FieldLocale());
     return si.isEmpty() ? widget->toolTip() : widget->toolTip() + QStringLiteral("\n= ") + si;
 }
 
@@ -456,30 +459,30 @@ void TfrmMain::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmMain::speEnter(QWidget* sender) {
-    fields_.Numeric(TagOf(sender)).SetDecimals(3);
+void TfrmMain::speEnter(NumericField& sender) {
+    sender.SetDecimals(3);
 }
 
-void TfrmMain::fieldKeyPress(QWidget* sender) {
-    Calculate(TagOf(sender));
+void TfrmMain::fieldKeyPress(const Field& sender) {
+    Calculate(sender.Tag());
 }
 
-void TfrmMain::fieldKeyUp(QWidget* sender) {
-    Calculate(TagOf(sender));
+void TfrmMain::fieldKeyUp(const Field& sender) {
+    Calculate(sender.Tag());
 }
 
-void TfrmMain::fieldExit(QWidget* sender) {
+void TfrmMain::fieldExit(QWidget* widget, const Field& sender) {
     // Qt has already made the widget the focus goes to the focus widget.
     QWidget* target = QApplication::focusWidget();
     const int warnings = warnings_;
-    Calculate(TagOf(sender));
-    if (warnings_ != warnings && target != nullptr && target != sender) {
+    Calculate(sender.Tag());
+    if (warnings_ != warnings && target != nullptr && target != widget) {
         FinishMove(target);
     }
 }
 
 void TfrmMain::FinishMove(QWidget* target) {
-    if (TagOf(target) != 0) {
+    if (IsField(target)) {
         if (target->hasFocus()) {
             EnterAsKeyboard(target);
         } else {
@@ -501,7 +504,7 @@ void TfrmMain::FinishMove(QWidget* target) {
 }
 
 void TfrmMain::sbLockClick(QAbstractButton* sender) {
-    const Pins after = AfterClick(pins(), sender->property("tag").toInt());
+    const Pins after = AfterClick(PinStates(), sender->property("tag").toInt());
     for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
         pinButtons_[tag - 1]->setChecked(IsDown(after, tag));
     }
@@ -509,7 +512,7 @@ void TfrmMain::sbLockClick(QAbstractButton* sender) {
 }
 
 void TfrmMain::EnableByPins() {
-    const Pins now = pins();
+    const Pins now = PinStates();
     // A field that loses its focus to the lock gives it to the window itself,
     // so its exit calculates here, already under the new lock.
     auto enable = [this](QWidget* widget, bool enabled, auto&& apply) {
@@ -535,13 +538,12 @@ void TfrmMain::btnResetClick() {
     Reset();
 }
 
-void TfrmMain::UntilThisEnd(QWidget* sender) {
-    const Field* field = fields_.Find(TagOf(sender));
-    if (field == nullptr || !field->Enabled()) {
+void TfrmMain::UntilThisEnd(QWidget* widget, const Field& sender) {
+    if (!sender.Enabled()) {
         return;
     }
     // A date typed that is none goes back first, as Enter would have it.
-    if (auto* date = qobject_cast<DateEdit*>(sender)) {
+    if (auto* date = qobject_cast<DateEdit*>(widget)) {
         date->confirm();
     }
     calculator_.UntilEnd();

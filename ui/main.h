@@ -49,9 +49,6 @@ class TfrmMain : public QWidget, private Form {
     // The time zone in which start and end are wall-clock times; UTC unless set.
     void SetZone(UtcOffset zone) { zone_ = std::move(zone); }
 
-    const FieldSet& fields() const { return fields_; }
-    Pins pins() const;
-
     // A short plain-text account of the window, for the clipboard.
     QString Summary() const;
     // Ctrl+Shift+C: the summary onto the clipboard.
@@ -60,15 +57,15 @@ class TfrmMain : public QWidget, private Form {
     // The window's event handlers.
     void FormCreate();
     void FormShow();
-    void speEnter(QWidget* sender);
-    void fieldKeyPress(QWidget* sender);
-    void fieldKeyUp(QWidget* sender);
-    void fieldExit(QWidget* sender);
+    void speEnter(NumericField& sender);
+    void fieldKeyPress(const Field& sender);
+    void fieldKeyUp(const Field& sender);
+    void fieldExit(QWidget* widget, const Field& sender);
     void sbLockClick(QAbstractButton* sender);
     void btnNowClick();
     void btnResetClick();
     // The command on the end fields: the duration from the start to that end.
-    void UntilThisEnd(QWidget* sender);
+    void UntilThisEnd(QWidget* widget, const Field& sender);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -76,22 +73,23 @@ class TfrmMain : public QWidget, private Form {
 
   private:
     FieldSet& Fields() override { return fields_; }
-    Locks LockState() const override { return LocksOf(pins()); }
+    Locks LockState() const override { return LocksOf(PinStates()); }
     DateTime Now() override { return clock_(); }
     int64_t UtcOffsetAt(DateTime utc) override { return zone_(utc); }
 
     void Build();
     QWidget* MakeFieldWidget(Field& field, QWidget* parent);
     // The end field's "Until this end": in its context menu and on its key.
-    void AddUntilEnd(QWidget* field);
+    void AddUntilEnd(QWidget* widget, const Field& field);
     // A warning shown while the focus moved on from a field interrupts the
     // move; once it is dismissed the move is finished as the user made it.
     void FinishMove(QWidget* target);
     // The unit's factor or the date in full, and the whole text when it
     // does not fit the field.
     QString FieldToolTip(const QWidget* widget, const Field& field) const;
+    Pins PinStates() const;
     void EnableByPins();
-    int TagOf(QWidget* sender) const;
+    bool IsField(const QWidget* widget) const;
     // After a calculation of `tag` that the user started: the speeds' readings
     // and, for a screen reader, what it derived.
     void Calculated(int tag, const std::vector<std::string>& before);

@@ -52,11 +52,9 @@ NumericEdit::NumericEdit(NumericField& field, QWidget* parent)
     : QAbstractSpinBox(parent),
       field_(field),
       edit_(this, lineEdit(), field, FieldEdit::EnterOn::Press, FieldEdit::Cursor::AtFront,
-            {[this] { emit focusEntered(); },
-             [this] { emit focusLeft(); },
-             [this] { emit enterPressed(); },
-             {},
-             {}}) {
+            {.entered = [this] { emit focusEntered(); },
+             .left = [this] { emit focusLeft(); },
+             .enter = [this] { emit enterPressed(); }}) {
     setStyle(SharedRepeatStyle());
     setButtonSymbols(UpDownArrows);
     setKeyboardTracking(false);

@@ -10,11 +10,9 @@ TimeEdit::TimeEdit(TimeField& field, QWidget* parent)
     : QAbstractSpinBox(parent),
       field_(field),
       edit_(this, lineEdit(), field, FieldEdit::EnterOn::Release, FieldEdit::Cursor::AtFront,
-            {[this] { emit focusEntered(); },
-             [this] { emit focusLeft(); },
-             [this] { emit enterPressed(); },
-             {},
-             {}}) {
+            {.entered = [this] { emit focusEntered(); },
+             .left = [this] { emit focusLeft(); },
+             .enter = [this] { emit enterPressed(); }}) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setKeyboardTracking(false);
     lineEdit()->setDragEnabled(false);
