@@ -110,6 +110,115 @@ void EraseAll(std::string& s, std::string_view what) {
     }
 }
 
+// The text without the locale's grouping and without blanks behind it.
+std::string Ungrouped(std::string_view text, const Locale& locale) {
+    std::string s(text);
+    if (!locale.thousands.empty() && locale.thousands != locale.decimal) {
+        if (IsGroupingBlank(locale.thousands)) {
+            for (std::string_view blank : kGroupingBlanks) {
+                EraseAll(s, blank);
+            }
+        } else {
+            EraseAll(s, locale.thousands);
+        }
+    }
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// A number text rebuilt in the C form that std::from_chars reads.
+struct CNumber {
+    std::string text;  // without the sign
+    bool negative = false;
+    std::string mantissa;      // the digits and the point before any exponent
+    size_t integerDigits = 0;  // before the point
+    long long exponent = 0;    // bounded where it does not fit
+};
+
+// Reads the text from its front, copying what it takes into the C form.
+class CReader {
+  public:
+    CReader(std::string_view s, CNumber& out) : s_(s), out_(out) {}
+    bool AtEnd() const { return i_ == s_.size(); }
+    bool Take(std::string_view what) {
+        if (what.empty() || s_.compare(i_, what.size(), what) != 0) {
+            return false;
+        }
+        i_ += what.size();
+        return true;
+    }
+    // One of the characters, which goes into the C form as it is.
+    std::optional<char> TakeOneOf(std::string_view set) {
+        if (AtEnd() || set.find(s_[i_]) == set.npos) {
+            return std::nullopt;
+        }
+        return s_[i_++];
+    }
+    size_t TakeDigits() {
+        size_t n = 0;
+        while (const std::optional<char> digit = TakeOneOf("0123456789")) {
+            out_.text += *digit;
+            ++n;
+        }
+        return n;
+    }
+
+  private:
+    std::string_view s_;
+    CNumber& out_;
+    size_t i_ = 0;
+};
+
+std::optional<CNumber> ToCNumber(std::string_view s, const Locale& locale) {
+    CNumber n;
+    CReader read(s, n);
+    n.negative = read.TakeOneOf("+-") == '-';
+    n.integerDigits = read.TakeDigits();
+    size_t digits = n.integerDigits;
+    if (read.Take(locale.decimal)) {
+        n.text += '.';
+        digits += read.TakeDigits();
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    n.mantissa = n.text;
+    if (read.TakeOneOf("eE")) {
+        n.text += 'e';
+        const std::optional<char> sign = read.TakeOneOf("+-");
+        if (sign == '-') {
+            n.text += '-';
+        }
+        const size_t from = n.text.size();
+        if (read.TakeDigits() == 0) {
+            return std::nullopt;
+        }
+        const char* last = n.text.data() + n.text.size();
+        if (std::from_chars(n.text.data() + from, last, n.exponent).ec != std::errc{}) {
+            n.exponent = sign == '-' ? std::numeric_limits<long long>::min() / 2
+                                     : std::numeric_limits<long long>::max() / 2;
+        } else if (sign == '-') {
+            n.exponent = -n.exponent;
+        }
+    }
+    if (!read.AtEnd()) {
+        return std::nullopt;
+    }
+    return n;
+}
+
+// Too large reads as the largest finite value, for the field to clamp; too
+// small as 0. The first significant digit's place tells which.
+long double BeyondRange(const CNumber& n) {
+    const auto lead = n.mantissa.find_first_of("123456789");
+    const long long place = lead < n.integerDigits
+                                ? static_cast<long long>(n.integerDigits - lead)
+                                : -static_cast<long long>(lead - n.integerDigits);
+    // Any exponent this large decides alone; bounding it keeps the sum in range.
+    const long long bounded = std::clamp(n.exponent, -(1LL << 40), 1LL << 40);
+    return place + bounded > 0 ? std::numeric_limits<long double>::max() : 0.0L;
+}
+
 }  // namespace
 
 std::string FormatNumber(long double value, int decimals, bool thousands, const Locale& locale) {
@@ -171,80 +280,19 @@ bool IsGroupSeparator(std::string_view character, const Locale& locale) {
 }
 
 std::optional<long double> TryParseNumber(std::string_view text, const Locale& locale) {
-    std::string s(text);
-    if (!locale.thousands.empty() && locale.thousands != locale.decimal) {
-        if (IsGroupingBlank(locale.thousands)) {
-            for (std::string_view blank : kGroupingBlanks) {
-                EraseAll(s, blank);
-            }
-        } else {
-            EraseAll(s, locale.thousands);
-        }
-    }
-    s.erase(s.find_last_not_of(' ') + 1);
-
-    // Rebuilt in the C form that std::from_chars reads.
-    std::string plain;
-    size_t i = 0;
-    auto digits = [&] {
-        size_t n = 0;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            plain += s[i++];
-            ++n;
-        }
-        return n;
-    };
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i++] == '-';
-    }
-    const size_t integerDigits = digits();
-    size_t mantissa = integerDigits;
-    if (!locale.decimal.empty() && s.compare(i, locale.decimal.size(), locale.decimal) == 0) {
-        i += locale.decimal.size();
-        plain += '.';
-        mantissa += digits();
-    }
-    if (mantissa == 0) {
+    const std::optional<CNumber> number = ToCNumber(Ungrouped(text, locale), locale);
+    if (!number) {
         return std::nullopt;
     }
-    const std::string mantissaText = plain;
-    long long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        const size_t from = plain.size();
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            plain += s[i++];
-        }
-        if (digits() == 0) {
-            return std::nullopt;
-        }
-        const char* first = plain.data() + from + (plain[from] == '+' ? 1 : 0);
-        if (std::from_chars(first, plain.data() + plain.size(), exponent).ec != std::errc{}) {
-            exponent = plain[from] == '-' ? std::numeric_limits<long long>::min() / 2
-                                          : std::numeric_limits<long long>::max() / 2;
-        }
-    }
-    if (i != s.size()) {
-        return std::nullopt;
-    }
+    const std::string& c = number->text;
     long double value = 0;
-    auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        // Too large reads as the largest finite value, for the field to clamp;
-        // too small as 0. The first significant digit's place tells which.
-        const auto lead = mantissaText.find_first_of("123456789");
-        const long long place = lead < integerDigits
-                                    ? static_cast<long long>(integerDigits - lead)
-                                    : -static_cast<long long>(lead - integerDigits);
-        // Any exponent this large decides alone; bounding it keeps the sum in range.
-        const long long bounded = std::clamp(exponent, -(1LL << 40), 1LL << 40);
-        value = place + bounded > 0 ? std::numeric_limits<long double>::max() : 0.0L;
-    } else if (ec != std::errc{} || ptr != plain.data() + plain.size()) {
+        value = BeyondRange(*number);
+    } else if (ec != std::errc{} || ptr != c.data() + c.size()) {
         return std::nullopt;
     }
-    return negative ? -value : value;
+    return number->negative ? -value : value;
 }
 
 long double ParseNumber(std::string_view text, const Locale& locale) {
