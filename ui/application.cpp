@@ -15,7 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kTitle));
     setApplicationDisplayName(QString::fromLatin1(kTitle));
     setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
-    setWindowIcon(WindowIcon());
+    SetIconAfterFirstPaint(*this);
     // Debian's Tahoma look-alike ships outside fontconfig's paths.
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
         for (const char* file :

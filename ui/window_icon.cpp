@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_icon.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 #include <optional>
 
 namespace veldrum::ui {
@@ -44,10 +48,33 @@ class FilesOnDemand : public QIconEngine {
     std::optional<QIcon> files_;
 };
 
+// Watches every event of the application until a window is painted.
+class FirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has gone to the screen.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(WindowIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 QIcon WindowIcon() {
     return QIcon(new FilesOnDemand);
+}
+
+void SetIconAfterFirstPaint(QApplication& app) {
+    app.installEventFilter(new FirstPaint(&app));
 }
 
 }  // namespace veldrum::ui
