@@ -4,9 +4,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QMessageBox>
 #include <exception>
+
+#include "window_icon.h"
 
 namespace veldrum::ui {
 
@@ -14,12 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kTitle));
     setApplicationDisplayName(QString::fromLatin1(kTitle));
     setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
-    // The small sizes are drawn to the pixel; scaling the vector drawing blurs them.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/veldrum-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    SetIconAfterFirstPaint(*this);
     // Debian's Tahoma look-alike ships outside fontconfig's paths.
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
         for (const char* file :

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -515,7 +516,8 @@ class WindowTest : public QObject {
         }
     }
 
-    // The window's icon at the sizes a desktop asks for.
+    // The window's icon at the sizes a desktop asks for, there once the
+    // window has been painted.
     void icons_data() {
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48}) {
@@ -524,7 +526,8 @@ class WindowTest : public QObject {
     }
     void icons() {
         QFETCH(int, size);
-        const QPixmap pixmap = QApplication::windowIcon().pixmap(QSize(size, size), 1.0);
+        QTRY_VERIFY(!window->windowHandle()->icon().isNull());
+        const QPixmap pixmap = window->windowHandle()->icon().pixmap(QSize(size, size), 1.0);
         QCOMPARE(pixmap.size(), QSize(size, size));
     }
 
