@@ -133,87 +133,37 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::Build() {
-    QHash<QString, QWidget*> parents;
+    QHash<QString, QWidget*> boxes;
     QWidget* previousInTab = nullptr;
-    auto chain = [&](QWidget* w) {
-        if (previousInTab != nullptr) {
-            setTabOrder(previousInTab, w);
-        }
-        previousInTab = w;
-    };
     for (const Placement& p : WindowLayout()) {
-        QWidget* parent = p.parent.empty() ? this : parents.value(Text(p.parent));
+        QWidget* parent = p.parent.empty() ? this : boxes.value(Text(p.parent));
         QWidget* widget = nullptr;
         switch (p.kind) {
-            case Place::Box: {
-                auto* box = new GroupBox(Caption(p.caption), parent);
-                parents.insert(Text(p.name), box);
-                widget = box;
+            case Place::Box:
+                widget = new GroupBox(Caption(p.caption), parent);
+                boxes.insert(Text(p.name), widget);
                 break;
-            }
-            case Place::Label: {
-                auto* label = new QLabel(Caption(p.caption), parent);
-                label->move(p.left, p.top);
-                label->adjustSize();
-                label->setObjectName(Text(p.name));
+            case Place::Label:
+                AddLabel(Caption(p.caption), p.name, QPoint(p.left, p.top), parent);
                 continue;
-            }
-            case Place::Pin: {
-                auto* pin = new QToolButton(parent);
-                pin->setCheckable(true);
-                pin->setFocusPolicy(Qt::NoFocus);
-                pin->setAutoRaise(true);
-                pin->setIcon(PinIcon());
-                pin->setProperty("tag", p.tag);
-                pin->setAccessibleName(PinAccessibleName(p.tag));
-                pin->setToolTip(PinToolTip(p.tag, false));
-                connect(pin, &QToolButton::toggled, pin,
-                        [pin, tag = p.tag](bool down) { pin->setToolTip(PinToolTip(tag, down)); });
-                pinButtons_[p.tag - 1] = pin;
-                connect(pin, &QToolButton::clicked, this, [this, pin] { sbLockClick(pin); });
-                widget = pin;
+            case Place::Pin:
+                widget = AddPin(p.tag, parent);
                 break;
-            }
-            case Place::Button: {
-                auto* button = new QPushButton(Caption(p.caption), parent);
-                button->setAutoDefault(true);  // Enter presses the focused button
-                if (p.name == "btnNow") {
-                    btnNow_ = button;
-                    connect(button, &QPushButton::clicked, this, &TfrmMain::btnNowClick);
-                } else {
-                    btnReset_ = button;
-                    connect(button, &QPushButton::clicked, this, &TfrmMain::btnResetClick);
-                }
-                widget = button;
-                chain(button);
+            case Place::Button:
+                widget = AddButton(p, parent);
                 break;
-            }
-            case Place::Field: {
-                Field* field = fields_.Find(p.name);
-                widget = MakeFieldWidget(*field, parent);
-                widget->installEventFilter(this);
-                widget->setAccessibleName(AccessibleName(field->Info()));
-                widget->setToolTip(UnitToolTip(field->Info(), fields_.FieldLocale()));
-                if (auto* date = qobject_cast<DateEdit*>(widget)) {
-                    date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
-                }
-                if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
-                    AddUntilEnd(widget, *field);
-                }
-                fieldWidgets_.emplace_back(widget, field);
-                chain(widget);
-                if (p.labelLeft != 0) {
-                    auto* label = new QLabel(UnitCaption(field->Info()), parent);
-                    label->setObjectName(QStringLiteral("lbl") + Text(p.name.substr(3)));
-                    label->move(p.labelLeft, p.labelTop);
-                    label->adjustSize();
-                    label->setBuddy(widget);
-                }
+            case Place::Field:
+                widget = AddField(p, parent);
                 break;
-            }
         }
         widget->setObjectName(Text(p.name));
         widget->setGeometry(p.left, p.top, p.width, p.height);
+        if (p.kind == Place::Button || p.kind == Place::Field) {
+            if (previousInTab != nullptr) {
+                setTabOrder(previousInTab, widget);
+            }
+            previousInTab = widget;
+        }
     }
     btnReset_->setFocus();
 
@@ -225,6 +175,65 @@ void TfrmMain::Build() {
     }
     auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
     connect(copy, &QShortcut::activated, this, &TfrmMain::CopySummary);
+}
+
+QLabel* TfrmMain::AddLabel(const QString& caption, std::string_view name, QPoint at,
+                           QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(Text(name));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QWidget* TfrmMain::AddPin(int tag, QWidget* parent) {
+    auto* pin = new QToolButton(parent);
+    pin->setCheckable(true);
+    pin->setFocusPolicy(Qt::NoFocus);
+    pin->setAutoRaise(true);
+    pin->setIcon(PinIcon());
+    pin->setProperty("tag", tag);
+    pin->setAccessibleName(PinAccessibleName(tag));
+    pin->setToolTip(PinToolTip(tag, false));
+    connect(pin, &QToolButton::toggled, pin,
+            [pin, tag](bool down) { pin->setToolTip(PinToolTip(tag, down)); });
+    connect(pin, &QToolButton::clicked, this, [this, pin] { sbLockClick(pin); });
+    pinButtons_[tag - 1] = pin;
+    return pin;
+}
+
+QWidget* TfrmMain::AddButton(const Placement& p, QWidget* parent) {
+    auto* button = new QPushButton(Caption(p.caption), parent);
+    button->setAutoDefault(true);  // Enter presses the focused button
+    if (p.name == "btnNow") {
+        btnNow_ = button;
+        connect(button, &QPushButton::clicked, this, &TfrmMain::btnNowClick);
+    } else {
+        btnReset_ = button;
+        connect(button, &QPushButton::clicked, this, &TfrmMain::btnResetClick);
+    }
+    return button;
+}
+
+QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
+    Field* field = fields_.Find(p.name);
+    QWidget* widget = MakeFieldWidget(*field, parent);
+    widget->installEventFilter(this);
+    widget->setAccessibleName(AccessibleName(field->Info()));
+    widget->setToolTip(UnitToolTip(field->Info(), fields_.FieldLocale()));
+    if (auto* date = qobject_cast<DateEdit*>(widget)) {
+        date->dropDownButton()->setAccessibleName(CalendarButtonName(field->Tag()));
+    }
+    if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
+        AddUntilEnd(widget, *field);
+    }
+    fieldWidgets_.emplace_back(widget, field);
+    if (p.labelLeft != 0) {
+        const std::string labelName = "lbl" + std::string(p.name.substr(3));
+        AddLabel(UnitCaption(field->Info()), labelName, QPoint(p.labelLeft, p.labelTop), parent)
+            ->setBuddy(widget);
+    }
+    return widget;
 }
 
 void TfrmMain::CopySummary() {

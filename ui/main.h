@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -21,11 +22,13 @@
 #include "calc/time_zone.h"
 
 class QAbstractButton;
+class QLabel;
 class QPushButton;
 class QToolButton;
 
 namespace veldrum::ui {
 
+struct Placement;
 using Clock = std::function<DateTime()>;
 
 class TfrmMain : public QWidget, private Form {
@@ -77,7 +80,12 @@ class TfrmMain : public QWidget, private Form {
     DateTime Now() override { return clock_(); }
     int64_t UtcOffsetAt(DateTime utc) override { return zone_(utc); }
 
+    // The widgets of the layout table, each with its part of the window.
     void Build();
+    QLabel* AddLabel(const QString& caption, std::string_view name, QPoint at, QWidget* parent);
+    QWidget* AddPin(int tag, QWidget* parent);
+    QWidget* AddButton(const Placement& p, QWidget* parent);
+    QWidget* AddField(const Placement& p, QWidget* parent);
     QWidget* MakeFieldWidget(Field& field, QWidget* parent);
     // The end field's "Until this end": in its context menu and on its key.
     void AddUntilEnd(QWidget* widget, const Field& field);
