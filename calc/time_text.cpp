@@ -16,8 +16,8 @@ void TwoDigits(std::string& out, int64_t n) {
 // A run of decimal digits at the front of text, consumed; nothing when none.
 std::optional<int> TakeNumber(std::string_view& text) {
     const size_t n = std::min(text.find_first_not_of("0123456789"), text.size());
-    // No unit of a time of day takes six digits.
-    if (n == 0 || n >= 6) {
+    // No unit of a time of day takes seven digits.
+    if (n == 0 || n > 6) {
         return std::nullopt;
     }
     int value = 0;
