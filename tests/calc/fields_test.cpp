@@ -46,21 +46,23 @@ struct WriteRow {
 };
 
 const WriteRow kWriteRows[] = {
-    {"bytes_1536", 1, 3, 1536, "1,536.000", 1536},
-    {"KiB_1_5", 2, 3, 1.5L, "1.500", 1.5L},
-    {"MiB_one_thousandth", 3, 3, 0.001L, "0.001", 0.001L},
-    {"half_a_byte", 1, 3, 0.5L, "0.500", 0.5L},
-    {"MiB_rounded_to_3_decimals", 3, 3, 1.2345L, "1.235", 1.235L},
-    {"days_clamped_to_1000_ungrouped", 34, 3, 2000, "1000.000", 1000},
-    {"negative_is_0", 2, 3, -5, "0.000", 0},
-    {"negative_is_0_without_decimals", 1, 0, -5, "0", 0},
-    {"bytes_1024_pow_5_exponent", 1, 3, kPeta, "1.12589990684262E015", 1125899906842620.0L},
-    {"bytes_beyond_maximum", 1, 3, 2e15L, "1.12589990684262E015", 1125899906842620.0L},
-    {"bytes_15_significant_digits", 1, 3, 123456789012345.678L, "123,456,789,012,346.000",
+    {"bytes_1536", tag::Bytes, 3, 1536, "1,536.000", 1536},
+    {"KiB_1_5", tag::KiB, 3, 1.5L, "1.500", 1.5L},
+    {"MiB_one_thousandth", tag::MiB, 3, 0.001L, "0.001", 0.001L},
+    {"half_a_byte", tag::Bytes, 3, 0.5L, "0.500", 0.5L},
+    {"MiB_rounded_to_3_decimals", tag::MiB, 3, 1.2345L, "1.235", 1.235L},
+    {"days_clamped_to_1000_ungrouped", tag::Days, 3, 2000, "1000.000", 1000},
+    {"negative_is_0", tag::KiB, 3, -5, "0.000", 0},
+    {"negative_is_0_without_decimals", tag::Bytes, 0, -5, "0", 0},
+    {"bytes_1024_pow_5_exponent", tag::Bytes, 3, kPeta, "1.12589990684262E015",
+     1125899906842620.0L},
+    {"bytes_beyond_maximum", tag::Bytes, 3, 2e15L, "1.12589990684262E015", 1125899906842620.0L},
+    {"bytes_15_significant_digits", tag::Bytes, 3, 123456789012345.678L, "123,456,789,012,346.000",
      123456789012346.0L},
-    {"Tbit_clamped_to_8192", 15, 3, 9000, "8192.000", 8192},
-    {"bit_maximum_exponent", 11, 0, 8 * kPeta, "9.00719925474099E15", 9007199254740990.0L},
-    {"duration_days_whole", 41, 0, 999.4L, "999", 999},
+    {"Tbit_clamped_to_8192", tag::TbitPerSec, 3, 9000, "8192.000", 8192},
+    {"bit_maximum_exponent", tag::BitsPerSec, 0, 8 * kPeta, "9.00719925474099E15",
+     9007199254740990.0L},
+    {"duration_days_whole", tag::DurationDays, 0, 999.4L, "999", 999},
 };
 
 class NumericWriteTest : public ::testing::TestWithParam<std::tuple<NamedLocale, WriteRow>> {};
@@ -85,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumericWriteTest,
                          });
 
 TEST_F(FieldsTest, ChangingDecimalsRewritesTheText) {
-    NumericField& bytes = Numeric(1);
+    NumericField& bytes = Numeric(tag::Bytes);
     bytes.SetDecimals(0);
     bytes.Write(1536);
     EXPECT_EQ(bytes.Text(), "1,536");
     bytes.SetDecimals(3);
     EXPECT_EQ(bytes.Text(), "1,536.000");
 
-    NumericField& kib = Numeric(2);
+    NumericField& kib = Numeric(tag::KiB);
     kib.SetDecimals(3);
     kib.Write(2.5L);
     kib.SetDecimals(0);
@@ -112,7 +114,7 @@ TEST_F(FieldsTest, ChangingDecimalsRewritesTheText) {
 }
 
 TEST_F(FieldsTest, SettingTheSameDecimalsOrMaximumDoesNothing) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(12.5L);
     int changes = 0;
@@ -124,7 +126,7 @@ TEST_F(FieldsTest, SettingTheSameDecimalsOrMaximumDoesNothing) {
 }
 
 TEST_F(FieldsTest, ChangingTheMaximumReclamps) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(500);
     days.SetMaximum(100);
@@ -136,7 +138,7 @@ TEST_F(FieldsTest, ChangingTheMaximumReclamps) {
 }
 
 TEST_F(FieldsTest, UserMarkSurvivesDecimalsAndMaximum) {
-    NumericField& kib = Numeric(2);
+    NumericField& kib = Numeric(tag::KiB);
     EXPECT_FALSE(kib.UserChanged());
     kib.Edit("7");
     EXPECT_TRUE(kib.UserChanged());
@@ -154,13 +156,13 @@ struct EditRow {
 };
 
 const EditRow kEditRows[] = {
-    {"plain_number", 2, "1.5", "1.500"},
-    {"grouped_on_the_way", 1, "1536", "1,536.000"},
-    {"past_the_maximum", 34, "2000", "1000.000"},
-    {"fourth_decimal_rounded_away", 3, "1.2345", "1.235"},
-    {"not_a_number_is_0", 2, "abc", "0.000"},
-    {"empty_is_0", 2, "", "0.000"},
-    {"negative_is_0", 2, "-3", "0.000"},
+    {"plain_number", tag::KiB, "1.5", "1.500"},
+    {"grouped_on_the_way", tag::Bytes, "1536", "1,536.000"},
+    {"past_the_maximum", tag::Days, "2000", "1000.000"},
+    {"fourth_decimal_rounded_away", tag::MiB, "1.2345", "1.235"},
+    {"not_a_number_is_0", tag::KiB, "abc", "0.000"},
+    {"empty_is_0", tag::KiB, "", "0.000"},
+    {"negative_is_0", tag::KiB, "-3", "0.000"},
 };
 
 class NumericEditTest : public FieldsTest, public ::testing::WithParamInterface<EditRow> {};
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumericEditTest, ValuesIn(kEditRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldsTest, StepsByOneWithinTheLimits) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(5);
     days.Step(+1);

@@ -58,18 +58,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, DerivedTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuantityOfTag, FollowsTheFieldTable) {
-    for (int tag : {1, 5}) {
-        EXPECT_EQ(QuantityOfTag(tag), Size) << tag;
+    for (int fieldTag : {tag::Bytes, tag::TiB}) {
+        EXPECT_EQ(QuantityOfTag(fieldTag), Size) << fieldTag;
     }
-    for (int tag : {11, 15, 21, 25}) {
-        EXPECT_EQ(QuantityOfTag(tag), Speed) << tag;
+    for (int fieldTag : {tag::BitsPerSec, tag::TbitPerSec, tag::BytesPerSec, tag::TBPerSec}) {
+        EXPECT_EQ(QuantityOfTag(fieldTag), Speed) << fieldTag;
     }
-    for (int tag : {31, 34, 41, 42, 43, 44, 45, 46}) {
-        EXPECT_EQ(QuantityOfTag(tag), Time) << tag;
+    for (int fieldTag : {tag::Seconds, tag::Days, tag::DurationDays, tag::DurationTime,
+                         tag::TimeStart, tag::DateStart, tag::TimeEnd, tag::DateEnd}) {
+        EXPECT_EQ(QuantityOfTag(fieldTag), Time) << fieldTag;
     }
     // The gaps between the groups carry no field.
-    for (int tag : {-1, 0, 6, 10, 16, 20, 26, 30, 35, 40, 47}) {
-        EXPECT_EQ(QuantityOfTag(tag), None) << tag;
+    for (int noField : {-1, 0, 6, 10, 16, 20, 26, 30, 35, 40, 47}) {
+        EXPECT_EQ(QuantityOfTag(noField), None) << noField;
     }
 }
 

@@ -73,10 +73,22 @@ struct Setup {
 // Size fields group their thousands, the others do not; among them are
 // maxima shown in exponent form (1024^5 bytes, 8 x 1024^5 bit/s).
 const Setup kSetups[] = {
-    {"numeric grouped 0", Kind::Numeric, {1, 3, 5}, 0},
-    {"numeric grouped 3", Kind::Numeric, {1, 3, 5}, 3},
-    {"numeric plain 0", Kind::Numeric, {11, 31, 34}, 0},
-    {"numeric plain 3", Kind::Numeric, {11, 31, 34}, 3},
+    {"numeric grouped 0",
+     Kind::Numeric,
+     {veldrum::tag::Bytes, veldrum::tag::MiB, veldrum::tag::TiB},
+     0},
+    {"numeric grouped 3",
+     Kind::Numeric,
+     {veldrum::tag::Bytes, veldrum::tag::MiB, veldrum::tag::TiB},
+     3},
+    {"numeric plain 0",
+     Kind::Numeric,
+     {veldrum::tag::BitsPerSec, veldrum::tag::Seconds, veldrum::tag::Days},
+     0},
+    {"numeric plain 3",
+     Kind::Numeric,
+     {veldrum::tag::BitsPerSec, veldrum::tag::Seconds, veldrum::tag::Days},
+     3},
     {"time", Kind::Time, {veldrum::tag::TimeStart}, 0},
     {"date", Kind::Date, {veldrum::tag::DateStart}, 0},
 };
