@@ -73,6 +73,18 @@ long double Factor(int tag) {
     return kFactors.at(tag);
 }
 
+// A numeric field's limit: its quantity's limit in the field's unit.
+long double Maximum(int tag) {
+    if (tag == tag::DurationDays) {
+        return 1000;
+    }
+    const long double limit = tag <= tag::TiB          ? kSizeLimit
+                              : tag <= tag::TbitPerSec ? 8 * kSpeedLimit
+                              : tag <= tag::TBPerSec   ? kSpeedLimit
+                                                       : kTimeLimit;
+    return limit / Factor(tag);
+}
+
 enum class Quantity { None, Size, Speed, Time };
 
 const char* NameOf(Quantity q) {
@@ -597,7 +609,7 @@ class Sequence {
         if (typed) {
             switch (field->Kind()) {
                 case FieldKind::Numeric:
-                    text = NumericText(tag, field->Info().maximum);
+                    text = NumericText(tag, Maximum(tag));
                     break;
                 case FieldKind::Time:
                     text = TimeText(tag);
@@ -797,9 +809,9 @@ class Sequence {
                 continue;
             }
             const long double v = *s.values[tag];
-            if (!(v >= 0 && v <= f.Info().maximum)) {
+            if (!(v >= 0 && v <= Maximum(tag))) {
                 Fail("field " + std::to_string(tag) + " shows " + Number(v) + ", beyond [0, " +
-                     Number(f.Info().maximum) + "]");
+                     Number(Maximum(tag)) + "]");
             }
             const int decimals = tag == tag::DurationDays || v == std::trunc(v) ? 0 : 3;
             if (f.Decimals() != decimals) {
