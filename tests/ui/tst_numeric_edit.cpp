@@ -145,6 +145,31 @@ class NumericEditTest : public QObject {
         return out.insert(Line()->cursorPosition(), QLatin1Char('|'));
     }
 
+    // The text with the caret and any selection marked as Unmark reads them.
+    QString Marks() const {
+        const QString text = Text();
+        const int caret = Line()->cursorPosition();
+        const bool selected = Line()->hasSelectedText();
+        const int start = Line()->selectionStart();
+        const int end = start + static_cast<int>(Line()->selectionLength());
+        QString out;
+        for (int i = 0; i <= text.size(); ++i) {
+            if (selected && i == end) {
+                out += caret == end ? QStringLiteral("|]") : QStringLiteral("]");
+            }
+            if (selected && i == start) {
+                out += caret == start ? QStringLiteral("[|") : QStringLiteral("[");
+            }
+            if (!selected && i == caret) {
+                out += QLatin1Char('|');
+            }
+            if (i < text.size()) {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+
     QRect ButtonRect(QStyle::SubControl button) const {
         QStyleOptionSpinBox option;
         option.initFrom(edit);
@@ -334,6 +359,52 @@ class NumericEditTest : public QObject {
 
         field->SetDecimals(0);
         QCOMPARE(Shown(), QStringLiteral("1,234,567|"));
+    }
+
+    // A calculation rewrites the field under a selection: both of its ends
+    // keep their digits, counted from the right of the whole number (or the
+    // left of the decimals), and the caret stays at the end it was at.
+    void selectionFollowsARewrite_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<double>("written");  // else the decimals switch
+        QTest::addColumn<QString>("after");
+        const double none = -1;
+        QTest::newRow("decimals added, caret at the end")
+            << 1234567.0 << 0 << QStringLiteral("1,2[34,5|]67") << none
+            << QStringLiteral("1,2[34,5|]67.000");
+        QTest::newRow("decimals added, caret at the start")
+            << 1234567.0 << 0 << QStringLiteral("1,2[|34,5]67") << none
+            << QStringLiteral("1,2[|34,5]67.000");
+        QTest::newRow("a digit more in front") << 999999.0 << 0 << QStringLiteral("9[99,9|]99")
+                                               << 1999999.0 << QStringLiteral("1,9[99,9|]99");
+        QTest::newRow("a digit more in front, caret at the start")
+            << 999999.0 << 0 << QStringLiteral("9[|99,9]99") << 1999999.0
+            << QStringLiteral("1,9[|99,9]99");
+        QTest::newRow("across the point") << 1234.5 << 3 << QStringLiteral("1,23[4.5|]00")
+                                          << 12345.25 << QStringLiteral("12,34[5.2|]50");
+        QTest::newRow("decimals dropped under it")
+            << 1234.5 << 3 << QStringLiteral("1,234.[5|]00") << none << QStringLiteral("1,235|");
+    }
+    void selectionFollowsARewrite() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, before);
+        QFETCH(double, written);
+        QFETCH(QString, after);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, decimals, value);
+        edit->setFocus(Qt::OtherFocusReason);
+        const Marked m = Unmark(before);
+        QCOMPARE(Text(), m.text);
+        Place(m);
+        QCOMPARE(Marks(), before);
+        if (written >= 0) {
+            field->Write(written);
+        } else {
+            field->SetDecimals(decimals == 0 ? 3 : 0);
+        }
+        QCOMPARE(Marks(), after);
     }
 
     void enabledFollowsField() {
