@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -509,35 +510,58 @@ class PastedAmountTest : public ::testing::Test {
     Calculator calc_;
 };
 
-TEST_F(PastedAmountTest, SizeIntoTiBIsExactAfterEnter) {
-    Paste(tag::TiB, "1.5 GB");
-    EXPECT_EQ(Text(tag::TiB), "0.001");  // its own unit while the edit waits
-    EXPECT_EQ(Text(tag::Bytes), "0");
-    calc_.Calculate(tag::TiB);
-    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
-    EXPECT_EQ(Text(tag::MiB), "1,430.511");
-    EXPECT_EQ(Text(tag::TiB), "0.001");
+// A paste, what the fields show while it waits for Enter, and after it.
+struct EnterRow {
+    const char* name;
+    int tag;
+    const char* pasted;
+    std::map<int, std::string> waiting;
+    std::map<int, std::string> after;
+};
+
+const EnterRow kEnterRows[] = {
+    // Its own unit while the edit waits; exact after Enter.
+    {"size_into_TiB",
+     tag::TiB,
+     "1.5 GB",
+     {{tag::TiB, "0.001"}, {tag::Bytes, "0"}},
+     {{tag::Bytes, "1,500,000,000"}, {tag::MiB, "1,430.511"}, {tag::TiB, "0.001"}}},
+    {"grouped_size_into_GiB", tag::GiB, "1,500 GB", {}, {{tag::Bytes, "1,500,000,000,000"}}},
+    {"speed_into_GB_per_s",
+     tag::GBPerSec,
+     "100 Mbps",
+     {},
+     {{tag::BitsPerSec, "100000000"}, {tag::BytesPerSec, "12500000"}}},
+    {"speed_into_kbit_per_s",
+     tag::KbitPerSec,
+     "94.3 Mbps",
+     {},
+     {{tag::BitsPerSec, "94300000"}, {tag::BytesPerSec, "11787500"}}},
+    // A value past the field's maximum is the maximum, as its text shows.
+    {"past_the_maximum_is_the_maximum",
+     tag::TiB,
+     "2000 TiB",
+     {{tag::TiB, "1,024.000"}},
+     {{tag::Bytes, "1.12589990684262E15"}}},
+};
+
+class PasteThenEnterTest : public PastedAmountTest,
+                           public ::testing::WithParamInterface<EnterRow> {};
+
+TEST_P(PasteThenEnterTest, IsTheAmountAfterEnter) {
+    const EnterRow& row = GetParam();
+    Paste(row.tag, row.pasted);
+    for (const auto& [fieldTag, text] : row.waiting) {
+        EXPECT_EQ(Text(fieldTag), text) << "waiting, " << Fields().Find(fieldTag)->Name();
+    }
+    calc_.Calculate(row.tag);
+    for (const auto& [fieldTag, text] : row.after) {
+        EXPECT_EQ(Text(fieldTag), text) << Fields().Find(fieldTag)->Name();
+    }
 }
 
-TEST_F(PastedAmountTest, GroupedSizeIntoGiB) {
-    Paste(tag::GiB, "1,500 GB");
-    calc_.Calculate(tag::GiB);
-    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000,000");
-}
-
-TEST_F(PastedAmountTest, SpeedIntoGBPerSecond) {
-    Paste(tag::GBPerSec, "100 Mbps");
-    calc_.Calculate(tag::GBPerSec);
-    EXPECT_EQ(Text(tag::BitsPerSec), "100000000");
-    EXPECT_EQ(Text(tag::BytesPerSec), "12500000");
-}
-
-TEST_F(PastedAmountTest, SpeedIntoKbitPerSecond) {
-    Paste(tag::KbitPerSec, "94.3 Mbps");
-    calc_.Calculate(tag::KbitPerSec);
-    EXPECT_EQ(Text(tag::BitsPerSec), "94300000");
-    EXPECT_EQ(Text(tag::BytesPerSec), "11787500");
-}
+INSTANTIATE_TEST_SUITE_P(Rows, PasteThenEnterTest, ValuesIn(kEnterRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every field of the quantity, the base fields too.
 TEST_F(PastedAmountTest, IntoAnyFieldOfTheQuantity) {
@@ -598,14 +622,6 @@ TEST_F(PastedAmountTest, NothingSurvivesTheCalculation) {
     Paste(tag::TiB, "1.5 GB");
     Numeric(tag::TiB).Write(2);
     EXPECT_FALSE(Numeric(tag::TiB).PastedAmount());
-}
-
-// A value past the field's maximum is the maximum, as its text shows.
-TEST_F(PastedAmountTest, PastTheMaximumIsTheMaximum) {
-    Paste(tag::TiB, "2000 TiB");
-    EXPECT_EQ(Text(tag::TiB), "1,024.000");
-    calc_.Calculate(tag::TiB);
-    EXPECT_EQ(Text(tag::Bytes), "1.12589990684262E15");
 }
 
 // The tooltip's unrounded quantity is the pasted amount too.
