@@ -51,14 +51,17 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 struct NamedLocale {
     const char* name;
     Locale locale;
+    const char* zeroDate;  // 30 December 1899 as a date field shows it
 };
 
 // Plain ASCII; a dot that groups and a comma for decimals with short years;
 // separators of three and four UTF-8 bytes, one of them outside the BMP.
 const NamedLocale kLocales[] = {
-    {"plain", {".", ",", ":", "/", DateOrder::MDY, true}},
-    {"comma", {",", ".", ":", ".", DateOrder::DMY, false}},
-    {"multi-byte", {",", "\u202F", "\uA789", "\U0001D110", DateOrder::YMD, true}},
+    {"plain", {".", ",", ":", "/", DateOrder::MDY, true}, "12/30/1899"},
+    {"comma", {",", ".", ":", ".", DateOrder::DMY, false}, "30.12.99"},
+    {"multi-byte",
+     {",", "\u202F", "\uA789", "\U0001D110", DateOrder::YMD, true},
+     "1899\U0001D11012\U0001D11030"},
 };
 
 enum class Kind { Numeric, Time, Date };
@@ -377,7 +380,7 @@ class RandomKeysTest : public QObject {
             auto readsAsDate = [&](const std::string& text) {
                 return date != nullptr &&
                        (veldrum::ParseDate(text, date->FieldLocale(), kToday) != DateTime{} ||
-                        text == veldrum::FormatDate(DateTime{}, date->FieldLocale()));
+                        text == kLocales[localeIndex].zeroDate);
             };
             if (readsAsDate(startText)) {
                 lastDate = startText;
