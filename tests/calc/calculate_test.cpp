@@ -63,16 +63,16 @@ class CalculateTest : public ::testing::Test {
 
     // The base fields and one unit field of each ladder hold these quantities.
     void ExpectQuantities(long double bytes, long double bytesPerSec, long double seconds) {
-        EXPECT_EQ(Value(1), bytes);
-        EXPECT_NEAR(Value(2), RoundedDisplay(bytes, 1024), 1e-9);
-        EXPECT_NEAR(Value(3), RoundedDisplay(bytes, 1048576), 1e-9);
-        EXPECT_EQ(Value(21), bytesPerSec);
-        EXPECT_NEAR(Value(22), RoundedDisplay(bytesPerSec, 1024), 1e-9);
-        EXPECT_EQ(Value(11), 8 * bytesPerSec);
-        EXPECT_NEAR(Value(12), RoundedDisplay(8 * bytesPerSec, 1024), 1e-9);
-        EXPECT_EQ(Value(31), seconds);
-        EXPECT_NEAR(Value(32), RoundedDisplay(seconds, 60), 1e-9);
-        EXPECT_NEAR(Value(34), RoundedDisplay(seconds, 86400), 1e-9);
+        EXPECT_EQ(Value(tag::Bytes), bytes);
+        EXPECT_NEAR(Value(tag::KiB), RoundedDisplay(bytes, 1024), 1e-9);
+        EXPECT_NEAR(Value(tag::MiB), RoundedDisplay(bytes, 1048576), 1e-9);
+        EXPECT_EQ(Value(tag::BytesPerSec), bytesPerSec);
+        EXPECT_NEAR(Value(tag::KBPerSec), RoundedDisplay(bytesPerSec, 1024), 1e-9);
+        EXPECT_EQ(Value(tag::BitsPerSec), 8 * bytesPerSec);
+        EXPECT_NEAR(Value(tag::KbitPerSec), RoundedDisplay(8 * bytesPerSec, 1024), 1e-9);
+        EXPECT_EQ(Value(tag::Seconds), seconds);
+        EXPECT_NEAR(Value(tag::Minutes), RoundedDisplay(seconds, 60), 1e-9);
+        EXPECT_NEAR(Value(tag::Days), RoundedDisplay(seconds, 86400), 1e-9);
     }
 
     // After a calculation a numeric field shows decimals only for a fraction.
@@ -111,10 +111,10 @@ TEST_F(CalculateTest, StartsCleared) {
 }
 
 TEST_F(CalculateTest, ResetClearsEditsMarksAndTags) {
-    Enter(2, "1.5");
-    Enter(22, "1");
-    Type(3, "7");
-    Fields().Find(5)->SetEnabled(false);
+    Enter(tag::KiB, "1.5");
+    Enter(tag::KBPerSec, "1");
+    Type(tag::MiB, "7");
+    Fields().Find(tag::TiB)->SetEnabled(false);
     form_.clock = At(2024, 3, 6, 8, 15, 30);
     calc_.Reset();
     for (Field* field : Fields().All()) {
@@ -152,30 +152,30 @@ constexpr Locks kTimeLock{false, false, true};
 using enum Quantity;
 
 const DeriveRow kDeriveRows[] = {
-    {"size_speed_locked_previous_time", Size, kSpeedLock, 44, 44, Time},
+    {"size_speed_locked_previous_time", Size, kSpeedLock, tag::DateStart, tag::DateStart, Time},
     {"size_speed_locked_previous_none", Size, kSpeedLock, 0, 0, Time},
-    {"size_time_locked_previous_speed", Size, kTimeLock, 12, 12, Speed},
+    {"size_time_locked_previous_speed", Size, kTimeLock, tag::KbitPerSec, tag::KbitPerSec, Speed},
     {"size_time_locked_previous_none", Size, kTimeLock, 0, 0, Speed},
-    {"size_previous_bit_speed", Size, kNoLock, 12, 12, Time},
-    {"size_previous_byte_speed", Size, kNoLock, 25, 25, Time},
-    {"size_previous_time", Size, kNoLock, 41, 41, Speed},
-    {"size_after_size_one_visit", Size, kNoLock, 3, 0, None},
+    {"size_previous_bit_speed", Size, kNoLock, tag::KbitPerSec, tag::KbitPerSec, Time},
+    {"size_previous_byte_speed", Size, kNoLock, tag::TBPerSec, tag::TBPerSec, Time},
+    {"size_previous_time", Size, kNoLock, tag::DurationDays, tag::DurationDays, Speed},
+    {"size_after_size_one_visit", Size, kNoLock, tag::MiB, 0, None},
     {"size_previous_none", Size, kNoLock, 0, 0, None},
-    {"speed_size_locked_previous_time", Speed, kSizeLock, 33, 33, Time},
+    {"speed_size_locked_previous_time", Speed, kSizeLock, tag::Hours, tag::Hours, Time},
     {"speed_size_locked_previous_none", Speed, kSizeLock, 0, 0, Time},
-    {"speed_time_locked_previous_size", Speed, kTimeLock, 1, 1, Size},
+    {"speed_time_locked_previous_size", Speed, kTimeLock, tag::Bytes, tag::Bytes, Size},
     {"speed_time_locked_previous_none", Speed, kTimeLock, 0, 0, Size},
-    {"speed_previous_size", Speed, kNoLock, 5, 5, Time},
-    {"speed_previous_time", Speed, kNoLock, 46, 46, Size},
-    {"speed_after_other_speed_ladder_one_visit", Speed, kNoLock, 12, 0, None},
+    {"speed_previous_size", Speed, kNoLock, tag::TiB, tag::TiB, Time},
+    {"speed_previous_time", Speed, kNoLock, tag::DateEnd, tag::DateEnd, Size},
+    {"speed_after_other_speed_ladder_one_visit", Speed, kNoLock, tag::KbitPerSec, 0, None},
     {"speed_previous_none", Speed, kNoLock, 0, 0, None},
-    {"time_size_locked_previous_speed", Time, kSizeLock, 22, 22, Speed},
+    {"time_size_locked_previous_speed", Time, kSizeLock, tag::KBPerSec, tag::KBPerSec, Speed},
     {"time_size_locked_previous_none", Time, kSizeLock, 0, 0, Speed},
-    {"time_speed_locked_previous_size", Time, kSpeedLock, 2, 2, Size},
+    {"time_speed_locked_previous_size", Time, kSpeedLock, tag::KiB, tag::KiB, Size},
     {"time_speed_locked_previous_none", Time, kSpeedLock, 0, 0, Size},
-    {"time_previous_size", Time, kNoLock, 4, 4, Speed},
-    {"time_previous_speed", Time, kNoLock, 15, 15, Size},
-    {"time_after_time_one_visit", Time, kNoLock, 31, 0, None},
+    {"time_previous_size", Time, kNoLock, tag::GiB, tag::GiB, Speed},
+    {"time_previous_speed", Time, kNoLock, tag::TbitPerSec, tag::TbitPerSec, Size},
+    {"time_after_time_one_visit", Time, kNoLock, tag::Seconds, 0, None},
     {"time_previous_none", Time, kNoLock, 0, 0, None},
 };
 
@@ -185,7 +185,8 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
     const DeriveRow& row = GetParam();
     // Three quantities that do not fit together: 7200 KiB, 1 kB/s, 1 minute,
     // each typed with nothing edited before it, so that none is derived.
-    for (const auto& [typedTag, text] : {std::pair{2, "7200"}, {22, "1"}, {32, "1"}}) {
+    for (const auto& [typedTag, text] :
+         {std::pair{tag::KiB, "7200"}, {tag::KBPerSec, "1"}, {tag::Minutes, "1"}}) {
         Type(typedTag, text);
         Calculator(form_).Calculate(typedTag);
     }
@@ -200,15 +201,15 @@ TEST_P(DeriveTest, DerivesTheThirdQuantity) {
     int tag = 0;
     switch (row.edited) {
         case Size:
-            Type(tag = 2, "3600");
+            Type(tag = tag::KiB, "3600");
             bytes = 3686400;
             break;
         case Speed:
-            Type(tag = 22, "2");
+            Type(tag = tag::KBPerSec, "2");
             speed = 2048;
             break;
         case Time:
-            Type(tag = 32, "2");
+            Type(tag = tag::Minutes, "2");
             seconds = 120;
             break;
         case None:
@@ -254,23 +255,37 @@ struct VisitRow {
 };
 
 const VisitRow kVisitRows[] = {
-    {"pass_empty_speed_after_size", 0, 4, 21, false, true, 4, 0, None},
-    {"pass_empty_bit_speed_after_size", 0, 4, 13, false, true, 4, 0, None},
-    {"pass_empty_seconds_after_size_and_speed", 4, 22, 31, false, true, 22, 4, None},
-    {"pass_empty_start_after_size_and_speed", 4, 22, tag::TimeStart, false, true, 22, 4, None},
-    {"pass_empty_end_date_after_size_and_speed", 4, 22, tag::DateEnd, false, true, 22, 4, None},
-    {"pass_empty_size_with_nothing_before", 0, 0, 1, false, true, 0, 0, None},
-    {"pass_speed_showing_a_value_after_size", 0, 3, 22, false, false, 22, 3, Time},
-    {"pass_size_showing_a_value_after_speed", 31, 22, 1, false, false, 1, 22, Time},
-    {"pass_time_showing_a_value_with_nothing_before", 0, 0, 33, false, false, 33, 0, None},
-    {"type_into_empty_speed_after_size", 0, 3, 22, true, true, 22, 3, Time},
-    {"type_into_empty_time_after_speed", 0, 22, 33, true, true, 33, 22, Size},
-    {"second_speed_in_another_unit", 3, 22, 23, true, false, 23, 3, Time},
-    {"second_speed_on_the_other_ladder_passed", 3, 22, 12, false, false, 12, 3, Time},
-    {"second_size_after_speed", 22, 2, 5, true, false, 5, 22, Time},
-    {"second_size_with_nothing_before", 0, 2, 3, true, false, 3, 0, None},
-    {"same_field_passed_again", 22, 3, 3, false, false, 3, 22, Time},
-    {"duration_after_a_time_and_size", 2, 31, 41, true, false, 41, 2, Speed},
+    {"pass_empty_speed_after_size", 0, tag::GiB, tag::BytesPerSec, false, true, tag::GiB, 0, None},
+    {"pass_empty_bit_speed_after_size", 0, tag::GiB, tag::MbitPerSec, false, true, tag::GiB, 0,
+     None},
+    {"pass_empty_seconds_after_size_and_speed", tag::GiB, tag::KBPerSec, tag::Seconds, false, true,
+     tag::KBPerSec, tag::GiB, None},
+    {"pass_empty_start_after_size_and_speed", tag::GiB, tag::KBPerSec, tag::TimeStart, false, true,
+     tag::KBPerSec, tag::GiB, None},
+    {"pass_empty_end_date_after_size_and_speed", tag::GiB, tag::KBPerSec, tag::DateEnd, false, true,
+     tag::KBPerSec, tag::GiB, None},
+    {"pass_empty_size_with_nothing_before", 0, 0, tag::Bytes, false, true, 0, 0, None},
+    {"pass_speed_showing_a_value_after_size", 0, tag::MiB, tag::KBPerSec, false, false,
+     tag::KBPerSec, tag::MiB, Time},
+    {"pass_size_showing_a_value_after_speed", tag::Seconds, tag::KBPerSec, tag::Bytes, false, false,
+     tag::Bytes, tag::KBPerSec, Time},
+    {"pass_time_showing_a_value_with_nothing_before", 0, 0, tag::Hours, false, false, tag::Hours, 0,
+     None},
+    {"type_into_empty_speed_after_size", 0, tag::MiB, tag::KBPerSec, true, true, tag::KBPerSec,
+     tag::MiB, Time},
+    {"type_into_empty_time_after_speed", 0, tag::KBPerSec, tag::Hours, true, true, tag::Hours,
+     tag::KBPerSec, Size},
+    {"second_speed_in_another_unit", tag::MiB, tag::KBPerSec, tag::MBPerSec, true, false,
+     tag::MBPerSec, tag::MiB, Time},
+    {"second_speed_on_the_other_ladder_passed", tag::MiB, tag::KBPerSec, tag::KbitPerSec, false,
+     false, tag::KbitPerSec, tag::MiB, Time},
+    {"second_size_after_speed", tag::KBPerSec, tag::KiB, tag::TiB, true, false, tag::TiB,
+     tag::KBPerSec, Time},
+    {"second_size_with_nothing_before", 0, tag::KiB, tag::MiB, true, false, tag::MiB, 0, None},
+    {"same_field_passed_again", tag::KBPerSec, tag::MiB, tag::MiB, false, false, tag::MiB,
+     tag::KBPerSec, Time},
+    {"duration_after_a_time_and_size", tag::KiB, tag::Seconds, tag::DurationDays, true, false,
+     tag::DurationDays, tag::KiB, Speed},
 };
 
 class VisitTest : public CalculateTest, public ::testing::WithParamInterface<VisitRow> {
@@ -295,7 +310,7 @@ TEST_P(VisitTest, KeepsTheTagsAndDerives) {
     ASSERT_EQ(calc_.PreviousTag(), row.previous);
 
     // Three quantities that do not fit together, one of them 0 where the row says.
-    const Quantity of = row.tag <= 5 ? Size : row.tag <= 25 ? Speed : Time;
+    const Quantity of = row.tag <= tag::TiB ? Size : row.tag <= tag::TBPerSec ? Speed : Time;
     Show(of == Size && row.zero ? 0 : 7372800, of == Speed && row.zero ? 0 : 1024,
          of == Time && row.zero ? 0 : 60);
     const long double bytes = Value(tag::Bytes);
@@ -325,26 +340,28 @@ INSTANTIATE_TEST_SUITE_P(Rows, VisitTest, ::testing::ValuesIn(kVisitRows),
 // The keyboard's way to Hours after a size: passing the empty speed and the
 // seconds keeps the size as the edit before, so the speed is derived.
 TEST_F(CalculateTest, PassingEmptyFieldsKeepsTheSizeTyped) {
-    Enter(4, "20");
-    for (int passed : {4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32}) {
+    Enter(tag::GiB, "20");
+    for (int passed : {tag::GiB, tag::TiB, tag::BitsPerSec, tag::KbitPerSec, tag::MbitPerSec,
+                       tag::GbitPerSec, tag::TbitPerSec, tag::BytesPerSec, tag::KBPerSec,
+                       tag::MBPerSec, tag::GBPerSec, tag::TBPerSec, tag::Seconds, tag::Minutes}) {
         calc_.Calculate(passed);
     }
-    Enter(33, "2");
-    EXPECT_EQ(Text(4), "20");
+    Enter(tag::Hours, "2");
+    EXPECT_EQ(Text(tag::GiB), "20");
     EXPECT_EQ(Value(tag::Bytes), 21474836480);
     EXPECT_EQ(Text(tag::BitsPerSec), "23860929.422");
-    EXPECT_EQ(Text(13), "22.756");
+    EXPECT_EQ(Text(tag::MbitPerSec), "22.756");
 }
 
 // A second speed in another unit after size and speed: the time follows it.
 TEST_F(CalculateTest, SecondSpeedInAnotherUnitDerivesTheTime) {
-    Enter(3, "700");
-    Enter(22, "1000");
+    Enter(tag::MiB, "700");
+    Enter(tag::KBPerSec, "1000");
     EXPECT_EQ(Text(tag::Seconds), "716.800");
-    Enter(23, "2");
+    Enter(tag::MBPerSec, "2");
     EXPECT_EQ(Text(tag::Seconds), "350");
-    Enter(2, "1");
-    Enter(4, "3");
+    Enter(tag::KiB, "1");
+    Enter(tag::GiB, "3");
     EXPECT_EQ(Text(tag::Seconds), "1536");
 }
 
@@ -363,13 +380,16 @@ class CalculateLocaleTest : public CalculateTest,
 
 TEST_P(CalculateLocaleTest, SizeThenSpeedThenTime) {
     const std::string untouchedEnd = Text(tag::TimeEnd);
-    Enter(2, L("1.5"));
-    EXPECT_EQ(Text(1), L("1,536"));
-    EXPECT_EQ(Text(2), L("1.500"));
-    EXPECT_EQ(Text(3), L("0.001"));
-    EXPECT_EQ(Text(4), "0");
-    EXPECT_EQ(Text(5), "0");
-    for (int other : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32, 33, 34, 41}) {
+    Enter(tag::KiB, L("1.5"));
+    EXPECT_EQ(Text(tag::Bytes), L("1,536"));
+    EXPECT_EQ(Text(tag::KiB), L("1.500"));
+    EXPECT_EQ(Text(tag::MiB), L("0.001"));
+    EXPECT_EQ(Text(tag::GiB), "0");
+    EXPECT_EQ(Text(tag::TiB), "0");
+    for (int other :
+         {tag::BitsPerSec, tag::KbitPerSec, tag::MbitPerSec, tag::GbitPerSec, tag::TbitPerSec,
+          tag::BytesPerSec, tag::KBPerSec, tag::MBPerSec, tag::GBPerSec, tag::TBPerSec,
+          tag::Seconds, tag::Minutes, tag::Hours, tag::Days, tag::DurationDays}) {
         EXPECT_EQ(Text(other), "0") << other;
     }
     EXPECT_EQ(Text(tag::DurationTime), Clock("00", "00", "00"));
@@ -377,25 +397,25 @@ TEST_P(CalculateLocaleTest, SizeThenSpeedThenTime) {
     ExpectPrecision();
 
     // The size was edited before, so the time is derived.
-    Enter(22, L("1"));
-    EXPECT_EQ(Text(21), L("1024"));
-    EXPECT_EQ(Text(11), L("8192"));
-    EXPECT_EQ(Text(12), L("8"));
-    EXPECT_EQ(Text(31), L("1.500"));
-    EXPECT_EQ(Text(32), L("0.025"));
-    EXPECT_EQ(Text(33), "0");
+    Enter(tag::KBPerSec, L("1"));
+    EXPECT_EQ(Text(tag::BytesPerSec), L("1024"));
+    EXPECT_EQ(Text(tag::BitsPerSec), L("8192"));
+    EXPECT_EQ(Text(tag::KbitPerSec), L("8"));
+    EXPECT_EQ(Text(tag::Seconds), L("1.500"));
+    EXPECT_EQ(Text(tag::Minutes), L("0.025"));
+    EXPECT_EQ(Text(tag::Hours), "0");
     EXPECT_EQ(Text(tag::DurationTime), Clock("00", "00", "01"));
-    EXPECT_EQ(calc_.PreviousTag(), 2);
+    EXPECT_EQ(calc_.PreviousTag(), tag::KiB);
     ExpectPrecision();
 
     // A speed was edited before, so the size is derived.
-    Enter(31, L("3"));
-    EXPECT_EQ(Value(1), 3072);
-    EXPECT_EQ(Text(1), L("3,072"));
-    EXPECT_EQ(Text(2), L("3"));
-    EXPECT_EQ(Value(21), 1024);
-    EXPECT_EQ(calc_.CurrentTag(), 31);
-    EXPECT_EQ(calc_.PreviousTag(), 22);
+    Enter(tag::Seconds, L("3"));
+    EXPECT_EQ(Value(tag::Bytes), 3072);
+    EXPECT_EQ(Text(tag::Bytes), L("3,072"));
+    EXPECT_EQ(Text(tag::KiB), L("3"));
+    EXPECT_EQ(Value(tag::BytesPerSec), 1024);
+    EXPECT_EQ(calc_.CurrentTag(), tag::Seconds);
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
     ExpectPrecision();
 }
 
@@ -403,102 +423,102 @@ INSTANTIATE_TEST_SUITE_P(Locales, CalculateLocaleTest, ::testing::ValuesIn(kNumb
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, BitSpeedWritesTheByteSpeed) {
-    Enter(13, "8");
-    EXPECT_EQ(Value(11), 8388608);
-    EXPECT_EQ(Value(21), 1048576);
-    EXPECT_EQ(Text(23), "1");
-    EXPECT_EQ(Text(13), "8");
-    EXPECT_EQ(Text(14), "0.008");  // 8 Mbit/s is 0.0078125 Gbit/s
-    EXPECT_EQ(Text(15), "0");
+    Enter(tag::MbitPerSec, "8");
+    EXPECT_EQ(Value(tag::BitsPerSec), 8388608);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1048576);
+    EXPECT_EQ(Text(tag::MBPerSec), "1");
+    EXPECT_EQ(Text(tag::MbitPerSec), "8");
+    EXPECT_EQ(Text(tag::GbitPerSec), "0.008");  // 8 Mbit/s is 0.0078125 Gbit/s
+    EXPECT_EQ(Text(tag::TbitPerSec), "0");
 }
 
 TEST_F(CalculateTest, EnterThenLeavingChangesNothing) {
-    Enter(3, "100");
-    EXPECT_EQ(Text(3), "100");
-    EXPECT_EQ(Text(2), "102,400");
-    EXPECT_EQ(Text(1), "104,857,600");
-    EXPECT_EQ(Text(4), "0.098");
-    EXPECT_EQ(Text(5), "0");
+    Enter(tag::MiB, "100");
+    EXPECT_EQ(Text(tag::MiB), "100");
+    EXPECT_EQ(Text(tag::KiB), "102,400");
+    EXPECT_EQ(Text(tag::Bytes), "104,857,600");
+    EXPECT_EQ(Text(tag::GiB), "0.098");
+    EXPECT_EQ(Text(tag::TiB), "0");
     const auto before = form_.Texts();
-    calc_.Calculate(3);
+    calc_.Calculate(tag::MiB);
     EXPECT_EQ(form_.Texts(), before);
-    EXPECT_EQ(calc_.CurrentTag(), 3);
+    EXPECT_EQ(calc_.CurrentTag(), tag::MiB);
     EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 TEST_F(CalculateTest, SameFieldTwiceKeepsThePreviousTag) {
-    Enter(22, "1");
-    Enter(2, "1");  // previous: speed, so the time is derived
-    EXPECT_EQ(Value(31), 1);
-    Enter(2, "2");
-    EXPECT_EQ(calc_.PreviousTag(), 22);
-    EXPECT_EQ(Value(31), 2);
+    Enter(tag::KBPerSec, "1");
+    Enter(tag::KiB, "1");  // previous: speed, so the time is derived
+    EXPECT_EQ(Value(tag::Seconds), 1);
+    Enter(tag::KiB, "2");
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
+    EXPECT_EQ(Value(tag::Seconds), 2);
 
     // KiB then MiB: one visit to the size, after the speed, so the time follows.
-    Enter(3, "1");
-    EXPECT_EQ(calc_.PreviousTag(), 22);
-    EXPECT_EQ(Value(1), 1048576);
-    EXPECT_EQ(Value(31), 1024);
-    EXPECT_EQ(Value(21), 1024);
+    Enter(tag::MiB, "1");
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
+    EXPECT_EQ(Value(tag::Bytes), 1048576);
+    EXPECT_EQ(Value(tag::Seconds), 1024);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1024);
 }
 
 TEST_F(CalculateTest, TagOfNoGroupDerivesNothing) {
-    Enter(22, "1");
+    Enter(tag::KBPerSec, "1");
     const auto before = form_.Texts();
     calc_.Calculate(7);
     EXPECT_EQ(form_.Texts(), before);
     EXPECT_EQ(calc_.CurrentTag(), 7);
-    EXPECT_EQ(calc_.PreviousTag(), 22);
-    Enter(2, "1");  // tag 7 is no quantity, so no time is derived
-    EXPECT_EQ(Value(31), 0);
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
+    Enter(tag::KiB, "1");  // tag 7 is no quantity, so no time is derived
+    EXPECT_EQ(Value(tag::Seconds), 0);
 }
 
 // Between the times and the duration, yet no field's: no quantity either.
 TEST_F(CalculateTest, TagInTheTimeGapDerivesNothing) {
-    Enter(22, "1");
-    Fields().Numeric(32).Edit("5");  // not confirmed, so the times disagree
+    Enter(tag::KBPerSec, "1");
+    Fields().Numeric(tag::Minutes).Edit("5");  // not confirmed, so the times disagree
     const auto before = form_.Texts();
     calc_.Calculate(37);
     EXPECT_EQ(form_.Texts(), before);
 }
 
 TEST_F(CalculateTest, ZeroDivisorDerivesNothingSilently) {
-    Enter(22, "1");
-    Enter(2, "2");  // 2 seconds
+    Enter(tag::KBPerSec, "1");
+    Enter(tag::KiB, "2");  // 2 seconds
     const std::string end = Text(tag::TimeEnd);
     EXPECT_EQ(end, "10:00:02");
 
-    Enter(22, "0");  // previous: size, but no time from a speed of 0
-    EXPECT_EQ(Value(31), 2);
-    EXPECT_EQ(Value(21), 0);
+    Enter(tag::KBPerSec, "0");  // previous: size, but no time from a speed of 0
+    EXPECT_EQ(Value(tag::Seconds), 2);
+    EXPECT_EQ(Value(tag::BytesPerSec), 0);
 
-    Enter(2, "4");
-    Enter(31, "0");  // previous: size, but no speed from a time of 0
-    EXPECT_EQ(Value(21), 0);
-    EXPECT_EQ(Value(1), 4096);
-    EXPECT_EQ(Text(41), "0");
+    Enter(tag::KiB, "4");
+    Enter(tag::Seconds, "0");  // previous: size, but no speed from a time of 0
+    EXPECT_EQ(Value(tag::BytesPerSec), 0);
+    EXPECT_EQ(Value(tag::Bytes), 4096);
+    EXPECT_EQ(Text(tag::DurationDays), "0");
     EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
     EXPECT_EQ(Text(tag::TimeEnd), end);  // start and end stay
     EXPECT_TRUE(form_.warnings.empty());
 }
 
 TEST_F(CalculateTest, StartAndEndTagsConvertNothing) {
-    Enter(31, "120");
-    Type(32, "5");  // typed but not confirmed
+    Enter(tag::Seconds, "120");
+    Type(tag::Minutes, "5");  // typed but not confirmed
     Enter(tag::TimeStart, "08:30:00");
-    EXPECT_EQ(Value(31), 120);
-    EXPECT_EQ(Text(32), "2");
+    EXPECT_EQ(Value(tag::Seconds), 120);
+    EXPECT_EQ(Text(tag::Minutes), "2");
     EXPECT_EQ(Text(tag::TimeEnd), "08:32:00");
 
     Enter(tag::DateStart, "03/06/2024");
-    EXPECT_EQ(Value(31), 120);
+    EXPECT_EQ(Value(tag::Seconds), 120);
     EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
     EXPECT_EQ(Text(tag::DateStart), "03/06/2024");  // as typed
 }
 
 TEST_F(CalculateTest, AfterNowASizeDerivesTheSpeed) {
-    Enter(22, "1");
-    Enter(2, "1");  // 1 second
+    Enter(tag::KBPerSec, "1");
+    Enter(tag::KiB, "1");  // 1 second
     // Now: the start at the current moment, then a calculation as for the start time.
     form_.clock = At(2024, 3, 5, 11, 30, 15, 600);
     Fields().Date(tag::DateStart).Write(form_.Now());
@@ -507,10 +527,10 @@ TEST_F(CalculateTest, AfterNowASizeDerivesTheSpeed) {
     EXPECT_EQ(Text(tag::TimeStart), "11:30:15");
     EXPECT_EQ(Text(tag::TimeEnd), "11:30:16");
 
-    Enter(3, "1");
+    Enter(tag::MiB, "1");
     EXPECT_EQ(calc_.PreviousTag(), tag::TimeStart);
-    EXPECT_EQ(Value(31), 1);
-    EXPECT_EQ(Value(21), 1048576);
+    EXPECT_EQ(Value(tag::Seconds), 1);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1048576);
 }
 
 // Cuts at the limits: the warning is shown before the limited quantity's
@@ -524,59 +544,75 @@ struct LimitRow {
     std::vector<std::pair<int, const char*>> shown;
 };
 
-const std::vector<int> kTimeTags{31, 32, 33, 34, 41, 42, 45, 46};
-const std::vector<int> kSizeTags{1, 2, 3, 4, 5};
-const std::vector<int> kSpeedTags{11, 12, 13, 14, 15, 21, 22, 23, 24, 25};
+const std::vector<int> kTimeTags{tag::Seconds,      tag::Minutes,      tag::Hours,   tag::Days,
+                                 tag::DurationDays, tag::DurationTime, tag::TimeEnd, tag::DateEnd};
+const std::vector<int> kSizeTags{tag::Bytes, tag::KiB, tag::MiB, tag::GiB, tag::TiB};
+const std::vector<int> kSpeedTags{
+    tag::BitsPerSec,  tag::KbitPerSec, tag::MbitPerSec, tag::GbitPerSec, tag::TbitPerSec,
+    tag::BytesPerSec, tag::KBPerSec,   tag::MBPerSec,   tag::GBPerSec,   tag::TBPerSec};
 
 const LimitRow kLimitRows[] = {
     {"time_over_1000_days",
-     {21, "1"},
-     {5, "1024"},
+     {tag::BytesPerSec, "1"},
+     {tag::TiB, "1024"},
      true,
      kTimeTags,
-     {{31, "86400000"},
-      {32, "1440000"},
-      {33, "24000"},
-      {34, "1000"},
-      {41, "1000"},
-      {42, "00:00:00"},
-      {45, "10:00:00"},
-      {46, "11/30/2026"}}},
+     {{tag::Seconds, "86400000"},
+      {tag::Minutes, "1440000"},
+      {tag::Hours, "24000"},
+      {tag::Days, "1000"},
+      {tag::DurationDays, "1000"},
+      {tag::DurationTime, "00:00:00"},
+      {tag::TimeEnd, "10:00:00"},
+      {tag::DateEnd, "11/30/2026"}}},
     {"time_of_1000_days_passes",
-     {21, "1"},
-     {1, "86400000"},
+     {tag::BytesPerSec, "1"},
+     {tag::Bytes, "86400000"},
      false,
      kTimeTags,
-     {{34, "1000"}, {41, "1000"}, {46, "11/30/2026"}}},
+     {{tag::Days, "1000"}, {tag::DurationDays, "1000"}, {tag::DateEnd, "11/30/2026"}}},
     {"speed_over_1024_TB_per_s",
-     {5, "1024"},
-     {31, "0.5"},
+     {tag::TiB, "1024"},
+     {tag::Seconds, "0.5"},
      true,
      kSpeedTags,
-     {{25, "1024"}, {15, "8192"}, {21, "1.12589990684262E15"}, {11, "9.00719925474099E15"}}},
-    {"speed_of_1024_TB_per_s_passes", {5, "1024"}, {31, "1"}, false, kSpeedTags, {{25, "1024"}}},
+     {{tag::TBPerSec, "1024"},
+      {tag::TbitPerSec, "8192"},
+      {tag::BytesPerSec, "1.12589990684262E15"},
+      {tag::BitsPerSec, "9.00719925474099E15"}}},
+    {"speed_of_1024_TB_per_s_passes",
+     {tag::TiB, "1024"},
+     {tag::Seconds, "1"},
+     false,
+     kSpeedTags,
+     {{tag::TBPerSec, "1024"}}},
     {"size_over_1024_TiB",
-     {25, "1024"},
-     {34, "1000"},
+     {tag::TBPerSec, "1024"},
+     {tag::Days, "1000"},
      true,
      kSizeTags,
-     {{5, "1,024"},
-      {4, "1,048,576"},
-      {3, "1,073,741,824"},
-      {2, "1,099,511,627,776"},
-      {1, "1.12589990684262E15"}}},
-    {"size_of_1024_TiB_passes", {25, "1"}, {31, "1024"}, false, kSizeTags, {{5, "1,024"}}},
+     {{tag::TiB, "1,024"},
+      {tag::GiB, "1,048,576"},
+      {tag::MiB, "1,073,741,824"},
+      {tag::KiB, "1,099,511,627,776"},
+      {tag::Bytes, "1.12589990684262E15"}}},
+    {"size_of_1024_TiB_passes",
+     {tag::TBPerSec, "1"},
+     {tag::Seconds, "1024"},
+     false,
+     kSizeTags,
+     {{tag::TiB, "1,024"}}},
     {"duration_over_1000_days",
-     {41, "1000"},
-     {42, "23:59:59"},
+     {tag::DurationDays, "1000"},
+     {tag::DurationTime, "23:59:59"},
      true,
      kTimeTags,
-     {{31, "86400000"},
-      {34, "1000"},
-      {41, "1000"},
-      {42, "00:00:00"},
-      {45, "10:00:00"},
-      {46, "11/30/2026"}}},
+     {{tag::Seconds, "86400000"},
+      {tag::Days, "1000"},
+      {tag::DurationDays, "1000"},
+      {tag::DurationTime, "00:00:00"},
+      {tag::TimeEnd, "10:00:00"},
+      {tag::DateEnd, "11/30/2026"}}},
 };
 
 class LimitTest : public CalculateTest, public ::testing::WithParamInterface<LimitRow> {};
@@ -616,36 +652,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, LimitTest, ::testing::ValuesIn(kLimitRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, TimeCutShowsTheWarningBeforeTheTimesChange) {
-    Enter(21, "1");
-    Enter(5, "1024");
+    Enter(tag::BytesPerSec, "1");
+    Enter(tag::TiB, "1024");
     ASSERT_EQ(form_.warnings.size(), 1u);
     const auto& seen = form_.warnings.front().fieldTexts;
-    EXPECT_EQ(seen.at(31), "0.000");
-    EXPECT_EQ(seen.at(34), "0.000");
+    EXPECT_EQ(seen.at(tag::Seconds), "0.000");
+    EXPECT_EQ(seen.at(tag::Days), "0.000");
     EXPECT_EQ(seen.at(tag::DurationTime), "00:00:00");
     EXPECT_EQ(seen.at(tag::DateEnd), "03/05/2024");
-    EXPECT_EQ(seen.at(5), "1,024.000");  // the size was already rewritten
-    EXPECT_EQ(Value(31), 86'400'000);
+    EXPECT_EQ(seen.at(tag::TiB), "1,024.000");  // the size was already rewritten
+    EXPECT_EQ(Value(tag::Seconds), 86'400'000);
 }
 
 TEST_F(CalculateTest, TwoCutsInOneCalculationWarnOnce) {
-    Enter(25, "1024");
-    form_.locks.speed = true;  // so every time edit derives the size
-    Enter(41, "1000");         // 1000 days at 1024 TB/s: the size is cut
+    Enter(tag::TBPerSec, "1024");
+    form_.locks.speed = true;          // so every time edit derives the size
+    Enter(tag::DurationDays, "1000");  // 1000 days at 1024 TB/s: the size is cut
     ASSERT_EQ(form_.warnings.size(), 1u);
     form_.warnings.clear();
 
-    Enter(42, "23:59:59");  // now the time is cut too
+    Enter(tag::DurationTime, "23:59:59");  // now the time is cut too
     EXPECT_EQ(form_.warnings.size(), 1u);
-    EXPECT_EQ(Value(31), 86'400'000);
-    EXPECT_EQ(Text(5), "1,024");
-    EXPECT_EQ(Value(25), 1024);
+    EXPECT_EQ(Value(tag::Seconds), 86'400'000);
+    EXPECT_EQ(Text(tag::TiB), "1,024");
+    EXPECT_EQ(Value(tag::TBPerSec), 1024);
 }
 
 // Duration, start and end.
 TEST_F(CalculateTest, DurationAndEndFollowTheTime) {
-    Enter(31, "90061");
-    EXPECT_EQ(Text(41), "1");
+    Enter(tag::Seconds, "90061");
+    EXPECT_EQ(Text(tag::DurationDays), "1");
     EXPECT_EQ(Text(tag::DurationTime), "01:01:01");
     EXPECT_EQ(Text(tag::TimeEnd), "11:01:01");
     EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
@@ -654,13 +690,13 @@ TEST_F(CalculateTest, DurationAndEndFollowTheTime) {
 }
 
 TEST_F(CalculateTest, EditedEndMovesTheStartBackByTheDuration) {
-    Enter(31, "90061");
+    Enter(tag::Seconds, "90061");
     Enter(tag::TimeEnd, "12:00:00");
     EXPECT_EQ(Text(tag::TimeStart), "10:58:59");
     EXPECT_EQ(Text(tag::DateStart), "03/05/2024");
     EXPECT_EQ(Text(tag::TimeEnd), "12:00:00");
     EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
-    EXPECT_EQ(Value(31), 90061);
+    EXPECT_EQ(Value(tag::Seconds), 90061);
 
     Enter(tag::DateEnd, "03/10/2024");
     EXPECT_EQ(Text(tag::TimeStart), "10:58:59");
@@ -668,7 +704,7 @@ TEST_F(CalculateTest, EditedEndMovesTheStartBackByTheDuration) {
 }
 
 TEST_F(CalculateTest, OneHourEndingAtNoonStartsAtEleven) {
-    Enter(33, "1");
+    Enter(tag::Hours, "1");
     EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
     Enter(tag::TimeEnd, "12:00:00");
     EXPECT_EQ(Text(tag::TimeStart), "11:00:00");
@@ -680,7 +716,7 @@ TEST_F(CalculateTest, OneHourEndingAtNoonStartsAtEleven) {
 }
 
 TEST_F(CalculateTest, EmptyEndDateCountsFrom30December1899) {
-    Enter(34, "1");
+    Enter(tag::Days, "1");
     Type(tag::DateEnd, "");
     Enter(tag::TimeEnd, "12:00:00");
     EXPECT_EQ(Text(tag::TimeStart), "12:00:00");
@@ -692,7 +728,7 @@ TEST_F(CalculateTest, EmptyEndDateCountsFrom30December1899) {
 // 30 December 1899 is the date-time 0, which is also what no date reads as;
 // written by a calculation it still shows, and it is the field's last date.
 TEST_F(CalculateTest, TheFirstDayOfTheCountShows) {
-    Enter(34, "1");
+    Enter(tag::Days, "1");
     Enter(tag::DateEnd, "12/31/1899");
     EXPECT_EQ(Text(tag::DateStart), "12/30/1899");
     DateField& start = Fields().Date(tag::DateStart);
@@ -715,11 +751,12 @@ struct DurationRow {
 };
 
 const DurationRow kDurationRows[] = {
-    {"thirty_days", 34, "30", 2'592'000, "30", "00:00:00", "10:00:00", "04/04/2024"},
-    {"just_under_a_day", 31, "86399.6", 86399.6L, "0", "23:59:59", "09:59:59", "03/06/2024"},
-    {"one_day", 31, "86400", 86400, "1", "00:00:00", "10:00:00", "03/06/2024"},
-    {"fraction_of_a_second", 31, "1.5", 1.5L, "0", "00:00:01", "10:00:01", "03/05/2024"},
-    {"two_days_in_hours", 33, "48", 172800, "2", "00:00:00", "10:00:00", "03/07/2024"},
+    {"thirty_days", tag::Days, "30", 2'592'000, "30", "00:00:00", "10:00:00", "04/04/2024"},
+    {"just_under_a_day", tag::Seconds, "86399.6", 86399.6L, "0", "23:59:59", "09:59:59",
+     "03/06/2024"},
+    {"one_day", tag::Seconds, "86400", 86400, "1", "00:00:00", "10:00:00", "03/06/2024"},
+    {"fraction_of_a_second", tag::Seconds, "1.5", 1.5L, "0", "00:00:01", "10:00:01", "03/05/2024"},
+    {"two_days_in_hours", tag::Hours, "48", 172800, "2", "00:00:00", "10:00:00", "03/07/2024"},
 };
 
 class DurationTest : public CalculateTest, public ::testing::WithParamInterface<DurationRow> {};
@@ -727,8 +764,8 @@ class DurationTest : public CalculateTest, public ::testing::WithParamInterface<
 TEST_P(DurationTest, ShowsDaysTimeAndEnd) {
     const DurationRow& row = GetParam();
     Enter(row.tag, row.typed);
-    EXPECT_EQ(Value(31), row.seconds);
-    EXPECT_EQ(Text(41), row.days);
+    EXPECT_EQ(Value(tag::Seconds), row.seconds);
+    EXPECT_EQ(Text(tag::DurationDays), row.days);
     EXPECT_EQ(Text(tag::DurationTime), row.time);
     EXPECT_EQ(Text(tag::TimeEnd), row.endTime);
     EXPECT_EQ(Text(tag::DateEnd), row.endDate);
@@ -738,25 +775,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, DurationTest, ::testing::ValuesIn(kDurationRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, DurationFieldsGiveTheTime) {
-    Enter(41, "2");
-    EXPECT_EQ(Value(31), 172800);
-    Enter(42, "01:00:00");
-    EXPECT_EQ(Value(31), 176400);
-    EXPECT_EQ(Text(33), "49");
-    EXPECT_EQ(Text(41), "2");
+    Enter(tag::DurationDays, "2");
+    EXPECT_EQ(Value(tag::Seconds), 172800);
+    Enter(tag::DurationTime, "01:00:00");
+    EXPECT_EQ(Value(tag::Seconds), 176400);
+    EXPECT_EQ(Text(tag::Hours), "49");
+    EXPECT_EQ(Text(tag::DurationDays), "2");
     EXPECT_EQ(Text(tag::DurationTime), "01:00:00");
     EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
     EXPECT_EQ(Text(tag::DateEnd), "03/07/2024");
 }
 
 TEST_F(CalculateTest, EditingTheStartMovesTheEnd) {
-    Enter(33, "2");
+    Enter(tag::Hours, "2");
     Enter(tag::TimeStart, "23:00:00");
     EXPECT_EQ(Text(tag::TimeEnd), "01:00:00");
     EXPECT_EQ(Text(tag::DateEnd), "03/06/2024");
     Enter(tag::DateStart, "12/31/2024");
     EXPECT_EQ(Text(tag::DateEnd), "01/01/2025");
-    Enter(34, "0.5");  // any other time field moves the end as well
+    Enter(tag::Days, "0.5");  // any other time field moves the end as well
     EXPECT_EQ(Text(tag::TimeEnd), "11:00:00");
     EXPECT_EQ(Text(tag::DateEnd), "01/01/2025");
 }
@@ -765,70 +802,72 @@ TEST_F(CalculateTest, EditingTheStartMovesTheEnd) {
 // through a field still makes it the current edit, as part of the same visit
 // to its quantity.
 TEST_F(CalculateTest, PassingThroughAFieldKeepsTheQuantity) {
-    Enter(3, "700");
-    EXPECT_EQ(Text(5), "0.001");
-    calc_.Calculate(5);
-    EXPECT_EQ(Value(3), 700);
-    EXPECT_EQ(Value(1), 734003200);
-    EXPECT_EQ(calc_.CurrentTag(), 5);
+    Enter(tag::MiB, "700");
+    EXPECT_EQ(Text(tag::TiB), "0.001");
+    calc_.Calculate(tag::TiB);
+    EXPECT_EQ(Value(tag::MiB), 700);
+    EXPECT_EQ(Value(tag::Bytes), 734003200);
+    EXPECT_EQ(calc_.CurrentTag(), tag::TiB);
     EXPECT_EQ(calc_.PreviousTag(), 0);
 }
 
 // The keyboard's way through the window: every field left calculates with
 // its tag, yet crossing the fields of one quantity counts as one visit.
 TEST_F(CalculateTest, TabbingThroughAQuantityKeepsTheOneEditedBefore) {
-    Enter(3, "700");
-    for (int passed : {3, 4, 5, 11, 12, 13, 14, 15, 21}) {
+    Enter(tag::MiB, "700");
+    for (int passed : {tag::MiB, tag::GiB, tag::TiB, tag::BitsPerSec, tag::KbitPerSec,
+                       tag::MbitPerSec, tag::GbitPerSec, tag::TbitPerSec, tag::BytesPerSec}) {
         calc_.Calculate(passed);
     }
     // The speed, passed while it is 0, was no visit.
-    EXPECT_EQ(calc_.CurrentTag(), 5);
+    EXPECT_EQ(calc_.CurrentTag(), tag::TiB);
     EXPECT_EQ(calc_.PreviousTag(), 0);
-    Enter(22, "1000");
-    EXPECT_EQ(calc_.CurrentTag(), 22);
-    EXPECT_EQ(calc_.PreviousTag(), 5);
-    EXPECT_EQ(Text(31), "716.800");
+    Enter(tag::KBPerSec, "1000");
+    EXPECT_EQ(calc_.CurrentTag(), tag::KBPerSec);
+    EXPECT_EQ(calc_.PreviousTag(), tag::TiB);
+    EXPECT_EQ(Text(tag::Seconds), "716.800");
 
     // Passing on into the time and back to a size edit derives the time again.
-    for (int passed : {22, 23, 24, 25, 31, 32}) {
+    for (int passed :
+         {tag::KBPerSec, tag::MBPerSec, tag::GBPerSec, tag::TBPerSec, tag::Seconds, tag::Minutes}) {
         calc_.Calculate(passed);
     }
-    EXPECT_EQ(calc_.PreviousTag(), 25);
-    Enter(2, "2048");
-    EXPECT_EQ(calc_.PreviousTag(), 32);  // the time, passed through after the speed
-    EXPECT_EQ(Text(31), "716.800");
-    EXPECT_EQ(Text(21), "2925.714");
+    EXPECT_EQ(calc_.PreviousTag(), tag::TBPerSec);
+    Enter(tag::KiB, "2048");
+    EXPECT_EQ(calc_.PreviousTag(), tag::Minutes);  // the time, passed through after the speed
+    EXPECT_EQ(Text(tag::Seconds), "716.800");
+    EXPECT_EQ(Text(tag::BytesPerSec), "2925.714");
 }
 
 // Two edits of one quantity in a row are one visit to it, typed or passed,
 // so the quantity before them still decides what is derived.
 TEST_F(CalculateTest, EditsOfOneQuantityInARowAreOneVisit) {
-    Enter(22, "1");
-    Enter(2, "1");
-    calc_.Calculate(2);  // leaving KiB after Enter
-    Enter(3, "1");       // a second typed size edit: the speed stays the edit before
-    EXPECT_EQ(calc_.PreviousTag(), 22);
-    EXPECT_EQ(Value(31), 1024);
+    Enter(tag::KBPerSec, "1");
+    Enter(tag::KiB, "1");
+    calc_.Calculate(tag::KiB);  // leaving KiB after Enter
+    Enter(tag::MiB, "1");       // a second typed size edit: the speed stays the edit before
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
+    EXPECT_EQ(Value(tag::Seconds), 1024);
 
-    calc_.Calculate(3);
-    Enter(4, "1");
-    EXPECT_EQ(calc_.CurrentTag(), 4);
-    EXPECT_EQ(calc_.PreviousTag(), 22);
-    EXPECT_EQ(Value(31), 1048576);
+    calc_.Calculate(tag::MiB);
+    Enter(tag::GiB, "1");
+    EXPECT_EQ(calc_.CurrentTag(), tag::GiB);
+    EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
+    EXPECT_EQ(Value(tag::Seconds), 1048576);
 }
 
 // With no other quantity before them, two size edits still derive nothing.
 TEST_F(CalculateTest, EditsOfOneQuantityAloneDeriveNothing) {
-    Enter(2, "1");
-    Enter(4, "3");
+    Enter(tag::KiB, "1");
+    Enter(tag::GiB, "3");
     EXPECT_EQ(calc_.PreviousTag(), 0);
-    EXPECT_EQ(Value(1), 3221225472);
-    EXPECT_EQ(Value(21), 0);
-    EXPECT_EQ(Value(31), 0);
+    EXPECT_EQ(Value(tag::Bytes), 3221225472);
+    EXPECT_EQ(Value(tag::BytesPerSec), 0);
+    EXPECT_EQ(Value(tag::Seconds), 0);
 }
 
 TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
-    Enter(31, "60");
+    Enter(tag::Seconds, "60");
     form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
     calc_.StartNow();
     EXPECT_EQ(calc_.CurrentTag(), tag::TimeStart);
@@ -839,60 +878,60 @@ TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
 }
 
 TEST_F(CalculateTest, ChangedFieldIsReadBack) {
-    Enter(3, "700");
-    Fields().Find(5)->SetUserChanged(true);  // same text, but the user's
-    calc_.Calculate(5);
-    EXPECT_EQ(Value(1), 1099511627.776L);
-    EXPECT_EQ(Value(3), 1048.576L);
+    Enter(tag::MiB, "700");
+    Fields().Find(tag::TiB)->SetUserChanged(true);  // same text, but the user's
+    calc_.Calculate(tag::TiB);
+    EXPECT_EQ(Value(tag::Bytes), 1099511627.776L);
+    EXPECT_EQ(Value(tag::MiB), 1048.576L);
 }
 
 TEST_F(CalculateTest, PassingThroughASpeedDerivesTheTimeFromIt) {
-    Enter(22, "1");
-    Enter(31, "0");   // after the speed: a size of 0
-    Enter(3, "700");  // after the time: no speed from a time of 0
-    EXPECT_EQ(Value(31), 0);
-    EXPECT_EQ(Value(21), 1024);
-    calc_.Calculate(22);
-    EXPECT_EQ(Value(21), 1024);
-    EXPECT_EQ(Value(31), 716800);
-    EXPECT_EQ(calc_.PreviousTag(), 3);
+    Enter(tag::KBPerSec, "1");
+    Enter(tag::Seconds, "0");  // after the speed: a size of 0
+    Enter(tag::MiB, "700");    // after the time: no speed from a time of 0
+    EXPECT_EQ(Value(tag::Seconds), 0);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1024);
+    calc_.Calculate(tag::KBPerSec);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1024);
+    EXPECT_EQ(Value(tag::Seconds), 716800);
+    EXPECT_EQ(calc_.PreviousTag(), tag::MiB);
 }
 
 TEST_F(CalculateTest, UserMarkOutlivesTheDecimalsStep) {
     // Typed into KiB without entering it first: the field shows 0 decimals.
-    Fields().Numeric(2).Edit("2");
-    calc_.Calculate(2);
-    EXPECT_EQ(Value(1), 2048);
-    for (int written : {1, 2, 3, 4, 5}) {
+    Fields().Numeric(tag::KiB).Edit("2");
+    calc_.Calculate(tag::KiB);
+    EXPECT_EQ(Value(tag::Bytes), 2048);
+    for (int written : {tag::Bytes, tag::KiB, tag::MiB, tag::GiB, tag::TiB}) {
         EXPECT_FALSE(Fields().Find(written)->UserChanged()) << written;
     }
 }
 
 TEST_F(CalculateTest, PassingThroughTheDurationKeepsTheTime) {
-    Enter(31, "90061.5");
+    Enter(tag::Seconds, "90061.5");
     EXPECT_EQ(Text(tag::DurationTime), "01:01:01");
-    calc_.Calculate(41);
-    EXPECT_EQ(Value(31), 90061.5L);
-    calc_.Calculate(42);
-    EXPECT_EQ(Value(31), 90061.5L);
+    calc_.Calculate(tag::DurationDays);
+    EXPECT_EQ(Value(tag::Seconds), 90061.5L);
+    calc_.Calculate(tag::DurationTime);
+    EXPECT_EQ(Value(tag::Seconds), 90061.5L);
 
-    Fields().Find(42)->SetUserChanged(true);
-    calc_.Calculate(42);
-    EXPECT_EQ(Value(31), 90061);
+    Fields().Find(tag::DurationTime)->SetUserChanged(true);
+    calc_.Calculate(tag::DurationTime);
+    EXPECT_EQ(Value(tag::Seconds), 90061);
 }
 
 // Within one calculation a field's text may pass through several values (the
 // decimals go to 3 and back); whoever shows the field hears of its last text
 // only, once, and nothing of a field that ends as it began.
 TEST_F(CalculateTest, TellsEachChangedFieldOnceWithItsLastText) {
-    Enter(23, "10");
-    Type(3, "700");
+    Enter(tag::MBPerSec, "10");
+    Type(tag::MiB, "700");
     std::map<int, std::vector<std::string>> told;
     for (Field* field : Fields().All()) {
         field->SetObserver([&told, field] { told[field->Tag()].push_back(field->Text()); });
     }
     const auto before = form_.Texts();
-    calc_.Calculate(3);
+    calc_.Calculate(tag::MiB);
     for (const auto& [tag, text] : form_.Texts()) {
         const std::vector<std::string> expected =
             text != before.at(tag) ? std::vector{text} : std::vector<std::string>{};

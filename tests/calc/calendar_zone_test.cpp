@@ -45,9 +45,6 @@ struct Zone {
 };
 
 constexpr int64_t kHour = 3'600'000;
-constexpr int kMiB = 3;
-constexpr int kGiB = 4;
-constexpr int kMBps = 23;
 
 const Zone kBerlin{
     "Berlin", kHour, {{At(2026, 3, 29, 1), 2 * kHour}, {At(2026, 10, 25, 1), kHour}}};
@@ -254,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DeadlineTest, ::testing::ValuesIn(kDeadlineRows),
 // 500 GiB starting Monday 09:30, done by Friday 17:00: 372,600 seconds.
 TEST_F(ZoneCalendar, DeadlineDerivesTheSpeedFromTheSizeEditedBefore) {
     Use(kBerlin);
-    Enter(kGiB, "500");
+    Enter(tag::GiB, "500");
     form_.clock = At(2026, 12, 14, 9, 30);
     calc_.StartNow();
     End(At(2026, 12, 18, 17));
@@ -263,13 +260,13 @@ TEST_F(ZoneCalendar, DeadlineDerivesTheSpeedFromTheSizeEditedBefore) {
     EXPECT_EQ(Fields().Numeric(tag::DurationDays).Value(), 4);
     EXPECT_EQ(Fields().Time(tag::DurationTime).Text(), "07:30:00");
     EXPECT_EQ(Fields().Numeric(tag::BytesPerSec).Text(), "1440877.381");
-    EXPECT_EQ(Fields().Numeric(kGiB).Text(), "500");
+    EXPECT_EQ(Fields().Numeric(tag::GiB).Text(), "500");
     EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2026, 12, 18, 17));
 }
 
 // With the time edited in between, a lock still decides.
 TEST_F(ZoneCalendar, DeadlineWithTheSizeLockedDerivesTheSpeed) {
-    Enter(kGiB, "1");
+    Enter(tag::GiB, "1");
     Enter(tag::Hours, "5");
     form_.locks.size = true;
     Start(At(2026, 1, 2, 9));
@@ -277,12 +274,12 @@ TEST_F(ZoneCalendar, DeadlineWithTheSizeLockedDerivesTheSpeed) {
     calc_.UntilEnd();
     EXPECT_EQ(Fields().Numeric(tag::Seconds).Value(), 3600);
     EXPECT_EQ(Fields().Numeric(tag::Hours).Text(), "1");
-    EXPECT_EQ(Fields().Numeric(kMiB).Text(), "1,024");
-    EXPECT_EQ(Fields().Numeric(kMBps).Text(), "0.284");
+    EXPECT_EQ(Fields().Numeric(tag::MiB).Text(), "1,024");
+    EXPECT_EQ(Fields().Numeric(tag::MBPerSec).Text(), "0.284");
 }
 
 TEST_F(ZoneCalendar, DeadlineBeyond1000DaysIsCutWithTheOneWarning) {
-    Enter(kGiB, "1");
+    Enter(tag::GiB, "1");
     Start(At(2026, 1, 1));
     End(At(2030, 1, 1));
     calc_.UntilEnd();

@@ -31,15 +31,7 @@ EditState State(std::string_view text, int start, int end) {
 
 // A date written with "/" in the locale's separator.
 std::string Local(std::string_view plain, const Locale& locale) {
-    std::string out;
-    for (char c : plain) {
-        if (c == '/') {
-            out += locale.date;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return WithSeparator(plain, '/', locale.date);
 }
 
 struct TypeRow {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "calc/datetime.h"
 #include "test_support.h"
@@ -27,6 +28,8 @@ const SplitRow kSplitRows[] = {
     {"one_ms_before_zero", -1, 86'399'999, 693593},
     {"six_hours_before_zero", -6 * kHour, 18 * kHour, 693593},
     {"whole_day_before_zero", -kDay, 0, 693593},
+    {"midnight_a_year_before_zero", -365 * kDay, 0, 693229},
+    {"midnight_1_january_1800", -36522 * kDay, 0, 657072},
     {"first_of_january_1900", 2 * kDay, 0, 693596},
     {"2024_03_05_10_00_00_250", 45356 * kDay + 10 * kHour + 250, 10 * kHour + 250, 738950},
     {"last_ms_of_a_day", 45356 * kDay + kDay - 1, 86'399'999, 738950},
@@ -84,6 +87,18 @@ TEST(Civil, ReadsTheCalendarOnBothSidesOfZero) {
     EXPECT_EQ(before.second, 59);
     EXPECT_EQ(before.millisecond, 999);
 
+    // Midnight before zero is the start of its own day, not the end of the one before.
+    for (const auto& [ms, day] : {std::pair{-kDay, 29u}, {-2 * kDay, 28u}}) {
+        const CivilDateTime midnight = Civil(DateTime{ms});
+        EXPECT_EQ(midnight.year, 1899);
+        EXPECT_EQ(midnight.month, 12u);
+        EXPECT_EQ(midnight.day, day);
+        EXPECT_EQ(midnight.hour, 0);
+        EXPECT_EQ(midnight.minute, 0);
+        EXPECT_EQ(midnight.second, 0);
+        EXPECT_EQ(midnight.millisecond, 0);
+    }
+
     const CivilDateTime leap = Civil(DateTime{45351 * kDay + 12 * kHour + 34 * 60'000 + 56'789});
     EXPECT_EQ(leap.year, 2024);
     EXPECT_EQ(leap.month, 2u);
@@ -101,6 +116,8 @@ TEST(Civil, BuildsFromTheCalendar) {
     EXPECT_EQ(FromCivilDate(year{1899} / 12 / 29), DateTime{-kDay});
     EXPECT_EQ(FromCivil({2024, 3, 5, 10, 0, 0, 250}), DateTime{45356 * kDay + 10 * kHour + 250});
     EXPECT_EQ(CivilDate(DateTime{-1}), year{1899} / 12 / 29);
+    EXPECT_EQ(CivilDate(DateTime{-36522 * kDay}), year{1800} / 1 / 1);
+    EXPECT_EQ(CivilDate(DateTime{-36522 * kDay - 1}), year{1799} / 12 / 31);
     EXPECT_EQ(CivilDate(DateTime{45357 * kDay}), year{2024} / 3 / 6);
 }
 

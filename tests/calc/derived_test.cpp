@@ -37,26 +37,26 @@ class ChangedQuantityTest : public ::testing::Test {
 };
 
 TEST_F(ChangedQuantityTest, TheThirdQuantityOnceTwoAreKnown) {
-    EXPECT_EQ(Enter(3, "700"), Quantity::None);  // its own fields only
-    EXPECT_EQ(Enter(22, "1000"), Quantity::Time);
-    EXPECT_EQ(Enter(31, "100"), Quantity::Size);  // speed edited before
-    EXPECT_EQ(Enter(3, "700"), Quantity::Speed);  // time edited before
+    EXPECT_EQ(Enter(tag::MiB, "700"), Quantity::None);  // its own fields only
+    EXPECT_EQ(Enter(tag::KBPerSec, "1000"), Quantity::Time);
+    EXPECT_EQ(Enter(tag::Seconds, "100"), Quantity::Size);  // speed edited before
+    EXPECT_EQ(Enter(tag::MiB, "700"), Quantity::Speed);     // time edited before
 }
 
 TEST_F(ChangedQuantityTest, NothingWhenTheDerivedFieldsStayAsTheyWere) {
-    Enter(3, "700");
-    EXPECT_EQ(Enter(22, "1000"), Quantity::Time);
+    Enter(tag::MiB, "700");
+    EXPECT_EQ(Enter(tag::KBPerSec, "1000"), Quantity::Time);
     // The same again, as leaving the field does, and another unit of the same speed.
-    EXPECT_EQ(Enter(22, "1000"), Quantity::None);
-    EXPECT_EQ(Enter(21, "1024000"), Quantity::None);
+    EXPECT_EQ(Enter(tag::KBPerSec, "1000"), Quantity::None);
+    EXPECT_EQ(Enter(tag::BytesPerSec, "1024000"), Quantity::None);
 }
 
 TEST_F(ChangedQuantityTest, ATagOfNoFieldTakesEveryChange) {
     const auto before = FieldTexts(form_.Fields());
     EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::None);
-    form_.Fields().Numeric(31).Write(5);
+    form_.Fields().Numeric(tag::Seconds).Write(5);
     EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::Time);
-    EXPECT_EQ(ChangedQuantity(form_.Fields(), 33, before), Quantity::None);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), tag::Hours, before), Quantity::None);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -46,21 +45,23 @@ struct WriteRow {
 };
 
 const WriteRow kWriteRows[] = {
-    {"bytes_1536", 1, 3, 1536, "1,536.000", 1536},
-    {"KiB_1_5", 2, 3, 1.5L, "1.500", 1.5L},
-    {"MiB_one_thousandth", 3, 3, 0.001L, "0.001", 0.001L},
-    {"half_a_byte", 1, 3, 0.5L, "0.500", 0.5L},
-    {"MiB_rounded_to_3_decimals", 3, 3, 1.2345L, "1.235", 1.235L},
-    {"days_clamped_to_1000_ungrouped", 34, 3, 2000, "1000.000", 1000},
-    {"negative_is_0", 2, 3, -5, "0.000", 0},
-    {"negative_is_0_without_decimals", 1, 0, -5, "0", 0},
-    {"bytes_1024_pow_5_exponent", 1, 3, kPeta, "1.12589990684262E015", 1125899906842620.0L},
-    {"bytes_beyond_maximum", 1, 3, 2e15L, "1.12589990684262E015", 1125899906842620.0L},
-    {"bytes_15_significant_digits", 1, 3, 123456789012345.678L, "123,456,789,012,346.000",
+    {"bytes_1536", tag::Bytes, 3, 1536, "1,536.000", 1536},
+    {"KiB_1_5", tag::KiB, 3, 1.5L, "1.500", 1.5L},
+    {"MiB_one_thousandth", tag::MiB, 3, 0.001L, "0.001", 0.001L},
+    {"half_a_byte", tag::Bytes, 3, 0.5L, "0.500", 0.5L},
+    {"MiB_rounded_to_3_decimals", tag::MiB, 3, 1.2345L, "1.235", 1.235L},
+    {"days_clamped_to_1000_ungrouped", tag::Days, 3, 2000, "1000.000", 1000},
+    {"negative_is_0", tag::KiB, 3, -5, "0.000", 0},
+    {"negative_is_0_without_decimals", tag::Bytes, 0, -5, "0", 0},
+    {"bytes_1024_pow_5_exponent", tag::Bytes, 3, kPeta, "1.12589990684262E015",
+     1125899906842620.0L},
+    {"bytes_beyond_maximum", tag::Bytes, 3, 2e15L, "1.12589990684262E015", 1125899906842620.0L},
+    {"bytes_15_significant_digits", tag::Bytes, 3, 123456789012345.678L, "123,456,789,012,346.000",
      123456789012346.0L},
-    {"Tbit_clamped_to_8192", 15, 3, 9000, "8192.000", 8192},
-    {"bit_maximum_exponent", 11, 0, 8 * kPeta, "9.00719925474099E15", 9007199254740990.0L},
-    {"duration_days_whole", 41, 0, 999.4L, "999", 999},
+    {"Tbit_clamped_to_8192", tag::TbitPerSec, 3, 9000, "8192.000", 8192},
+    {"bit_maximum_exponent", tag::BitsPerSec, 0, 8 * kPeta, "9.00719925474099E15",
+     9007199254740990.0L},
+    {"duration_days_whole", tag::DurationDays, 0, 999.4L, "999", 999},
 };
 
 class NumericWriteTest : public ::testing::TestWithParam<std::tuple<NamedLocale, WriteRow>> {};
@@ -85,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumericWriteTest,
                          });
 
 TEST_F(FieldsTest, ChangingDecimalsRewritesTheText) {
-    NumericField& bytes = Numeric(1);
+    NumericField& bytes = Numeric(tag::Bytes);
     bytes.SetDecimals(0);
     bytes.Write(1536);
     EXPECT_EQ(bytes.Text(), "1,536");
     bytes.SetDecimals(3);
     EXPECT_EQ(bytes.Text(), "1,536.000");
 
-    NumericField& kib = Numeric(2);
+    NumericField& kib = Numeric(tag::KiB);
     kib.SetDecimals(3);
     kib.Write(2.5L);
     kib.SetDecimals(0);
@@ -112,7 +113,7 @@ TEST_F(FieldsTest, ChangingDecimalsRewritesTheText) {
 }
 
 TEST_F(FieldsTest, SettingTheSameDecimalsOrMaximumDoesNothing) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(12.5L);
     int changes = 0;
@@ -124,7 +125,7 @@ TEST_F(FieldsTest, SettingTheSameDecimalsOrMaximumDoesNothing) {
 }
 
 TEST_F(FieldsTest, ChangingTheMaximumReclamps) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(500);
     days.SetMaximum(100);
@@ -136,7 +137,7 @@ TEST_F(FieldsTest, ChangingTheMaximumReclamps) {
 }
 
 TEST_F(FieldsTest, UserMarkSurvivesDecimalsAndMaximum) {
-    NumericField& kib = Numeric(2);
+    NumericField& kib = Numeric(tag::KiB);
     EXPECT_FALSE(kib.UserChanged());
     kib.Edit("7");
     EXPECT_TRUE(kib.UserChanged());
@@ -154,13 +155,13 @@ struct EditRow {
 };
 
 const EditRow kEditRows[] = {
-    {"plain_number", 2, "1.5", "1.500"},
-    {"grouped_on_the_way", 1, "1536", "1,536.000"},
-    {"past_the_maximum", 34, "2000", "1000.000"},
-    {"fourth_decimal_rounded_away", 3, "1.2345", "1.235"},
-    {"not_a_number_is_0", 2, "abc", "0.000"},
-    {"empty_is_0", 2, "", "0.000"},
-    {"negative_is_0", 2, "-3", "0.000"},
+    {"plain_number", tag::KiB, "1.5", "1.500"},
+    {"grouped_on_the_way", tag::Bytes, "1536", "1,536.000"},
+    {"past_the_maximum", tag::Days, "2000", "1000.000"},
+    {"fourth_decimal_rounded_away", tag::MiB, "1.2345", "1.235"},
+    {"not_a_number_is_0", tag::KiB, "abc", "0.000"},
+    {"empty_is_0", tag::KiB, "", "0.000"},
+    {"negative_is_0", tag::KiB, "-3", "0.000"},
 };
 
 class NumericEditTest : public FieldsTest, public ::testing::WithParamInterface<EditRow> {};
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumericEditTest, ValuesIn(kEditRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldsTest, StepsByOneWithinTheLimits) {
-    NumericField& days = Numeric(34);
+    NumericField& days = Numeric(tag::Days);
     days.SetDecimals(3);
     days.Write(5);
     days.Step(+1);
@@ -363,35 +364,88 @@ TEST(FieldSet, HoldsTheTwentyFiveFieldsInTableOrder) {
     EXPECT_NO_THROW(fields.Date(tag::DateEnd));
 }
 
-// Every lower unit holds the same limit as its base field, one step of 1024
-// (or 60, 60, 24 for the times) apart.
-TEST(FieldTable, OneLimitPerQuantity) {
-    const std::set<int> numericTags{1,  2,  3,  4,  5,  11, 12, 13, 14, 15,
-                                    21, 22, 23, 24, 25, 31, 32, 33, 34, 41};
-    long double previousFactor = 0;
-    for (const FieldInfo& f : FieldTable()) {
-        EXPECT_EQ(f.kind == FieldKind::Numeric, numericTags.contains(f.tag)) << f.name;
-        EXPECT_EQ(f.thousands, f.group == Group::Size) << f.name;
-        if (f.group == Group::Size || f.group == Group::SpeedBits || f.group == Group::SpeedBytes) {
-            if (f.factor != 1) {
-                EXPECT_EQ(f.factor, previousFactor * 1024) << f.name;
-            }
-            previousFactor = f.factor;
+// Every field of the window in creation order, as drawn up by hand: one
+// limit per quantity (1024 TiB, 1024 TB/s or 8192 Tbit/s, 1000 days) in
+// every unit, each data step a factor of 1024.
+struct FieldRow {
+    int tag;
+    const char* name;
+    Group group;
+    FieldKind kind;
+    const char* unit;
+    long double factor;
+    long double maximum;
+    bool thousands;
+    bool wholeOnly;
+};
+
+using enum FieldKind;
+
+const FieldRow kFieldRows[] = {
+    {tag::Bytes, "speBytes", Group::Size, Numeric, "Bytes", 1, 1125899906842624, true, false},
+    {tag::KiB, "speKB", Group::Size, Numeric, "KiB", 1024, 1099511627776, true, false},
+    {tag::MiB, "speMB", Group::Size, Numeric, "MiB", 1048576, 1073741824, true, false},
+    {tag::GiB, "speGB", Group::Size, Numeric, "GiB", 1073741824, 1048576, true, false},
+    {tag::TiB, "speTB", Group::Size, Numeric, "TiB", 1099511627776, 1024, true, false},
+    {tag::BitsPerSec, "speBit_S", Group::SpeedBits, Numeric, "bit/s", 1, 9007199254740992, false,
+     false},
+    {tag::KbitPerSec, "speKbit_S", Group::SpeedBits, Numeric, "kbit/s", 1024, 8796093022208, false,
+     false},
+    {tag::MbitPerSec, "speMbit_S", Group::SpeedBits, Numeric, "Mbit/s", 1048576, 8589934592, false,
+     false},
+    {tag::GbitPerSec, "speGbit_S", Group::SpeedBits, Numeric, "Gbit/s", 1073741824, 8388608, false,
+     false},
+    {tag::TbitPerSec, "speTbit_S", Group::SpeedBits, Numeric, "Tbit/s", 1099511627776, 8192, false,
+     false},
+    {tag::BytesPerSec, "speByte_S", Group::SpeedBytes, Numeric, "bytes/s", 1, 1125899906842624,
+     false, false},
+    {tag::KBPerSec, "speKbyte_S", Group::SpeedBytes, Numeric, "kB/s", 1024, 1099511627776, false,
+     false},
+    {tag::MBPerSec, "speMbyte_S", Group::SpeedBytes, Numeric, "MB/s", 1048576, 1073741824, false,
+     false},
+    {tag::GBPerSec, "speGbyte_S", Group::SpeedBytes, Numeric, "GB/s", 1073741824, 1048576, false,
+     false},
+    {tag::TBPerSec, "speTbyte_S", Group::SpeedBytes, Numeric, "TB/s", 1099511627776, 1024, false,
+     false},
+    {tag::Seconds, "speSeconds", Group::Times, Numeric, "Seconds", 1, 86400000, false, false},
+    {tag::Minutes, "speMinutes", Group::Times, Numeric, "Minutes", 60, 1440000, false, false},
+    {tag::Hours, "speHours", Group::Times, Numeric, "Hours", 3600, 24000, false, false},
+    {tag::Days, "speDays", Group::Times, Numeric, "Days", 86400, 1000, false, false},
+    {tag::DurationDays, "speDurationDays", Group::Duration, Numeric, "Days", 86400, 1000, false,
+     true},
+    {tag::DurationTime, "speDurationTime", Group::Duration, Time, "", 0, 0, false, false},
+    {tag::TimeStart, "speTimeStart", Group::Duration, Time, "", 0, 0, false, false},
+    {tag::DateStart, "dedDateStart", Group::Duration, Date, "", 0, 0, false, false},
+    {tag::TimeEnd, "speTimeEnd", Group::Duration, Time, "", 0, 0, false, false},
+    {tag::DateEnd, "dedDateEnd", Group::Duration, Date, "", 0, 0, false, false},
+};
+
+TEST(FieldTable, EveryFieldItsUnitFactorAndLimit) {
+    ASSERT_EQ(FieldTable().size(), std::size(kFieldRows));
+    for (size_t i = 0; i < std::size(kFieldRows); ++i) {
+        const FieldRow& row = kFieldRows[i];
+        const FieldInfo& f = FieldTable()[i];
+        EXPECT_EQ(f.tag, row.tag) << row.name;
+        EXPECT_EQ(f.name, row.name);
+        EXPECT_EQ(f.kind, row.kind) << row.name;
+        EXPECT_EQ(f.unit, row.unit) << row.name;
+        EXPECT_EQ(f.group, row.group) << row.name;
+        EXPECT_EQ(f.thousands, row.thousands) << row.name;
+        EXPECT_EQ(f.wholeOnly, row.wholeOnly) << row.name;
+        if (row.kind == Numeric) {
+            EXPECT_EQ(f.factor, row.factor) << row.name;
+            EXPECT_EQ(f.maximum, row.maximum) << row.name;
         }
-        if (f.kind == FieldKind::Numeric) {
-            EXPECT_EQ(f.maximum * f.factor, BaseField(f.group).maximum * BaseField(f.group).factor)
-                << f.name;
-        }
+        EXPECT_EQ(FindField(row.tag), &f) << row.name;
+        EXPECT_EQ(FindField(row.name), &f) << row.name;
     }
-    EXPECT_EQ(BaseField(Group::Size).maximum, kPeta);
-    EXPECT_EQ(BaseField(Group::SpeedBits).maximum, 8 * kPeta);
-    EXPECT_EQ(BaseField(Group::SpeedBytes).maximum, kPeta);
-    EXPECT_EQ(BaseField(Group::Times).maximum, 86'400'000);
-    EXPECT_EQ(FindField(tag::Minutes)->factor, 60);
-    EXPECT_EQ(FindField(tag::Hours)->factor, 3600);
-    EXPECT_EQ(FindField(tag::Days)->factor, 86400);
-    EXPECT_EQ(FindField("speKbyte_S")->unit, "kB/s");
-    EXPECT_EQ(FindField(35), nullptr);
+    for (int noField : {0, 6, 10, 16, 20, 26, 30, 35, 40, 47}) {
+        EXPECT_EQ(FindField(noField), nullptr) << noField;
+    }
+    EXPECT_EQ(BaseField(Group::Size).name, "speBytes");
+    EXPECT_EQ(BaseField(Group::SpeedBits).name, "speBit_S");
+    EXPECT_EQ(BaseField(Group::SpeedBytes).name, "speByte_S");
+    EXPECT_EQ(BaseField(Group::Times).name, "speSeconds");
 }
 
 }  // namespace

@@ -49,9 +49,40 @@ constexpr long double kSpeedLimit = kPeta;  // bytes per second
 constexpr long double kTimeLimit = 86'400'000.0L;
 
 long double Factor(int tag) {
-    constexpr long double kData[] = {1, 1024, 1048576, 1073741824, 1099511627776};
-    constexpr long double kTimes[] = {1, 60, 3600, 86400};
-    return tag >= 31 ? kTimes[tag - 31] : kData[tag % 10 - 1];
+    static const std::map<int, long double> kFactors{
+        {tag::Bytes, 1},
+        {tag::KiB, 1024},
+        {tag::MiB, 1048576},
+        {tag::GiB, 1073741824},
+        {tag::TiB, 1099511627776},
+        {tag::BitsPerSec, 1},
+        {tag::KbitPerSec, 1024},
+        {tag::MbitPerSec, 1048576},
+        {tag::GbitPerSec, 1073741824},
+        {tag::TbitPerSec, 1099511627776},
+        {tag::BytesPerSec, 1},
+        {tag::KBPerSec, 1024},
+        {tag::MBPerSec, 1048576},
+        {tag::GBPerSec, 1073741824},
+        {tag::TBPerSec, 1099511627776},
+        {tag::Seconds, 1},
+        {tag::Minutes, 60},
+        {tag::Hours, 3600},
+        {tag::Days, 86400},
+    };
+    return kFactors.at(tag);
+}
+
+// A numeric field's limit: its quantity's limit in the field's unit.
+long double Maximum(int tag) {
+    if (tag == tag::DurationDays) {
+        return 1000;
+    }
+    const long double limit = tag <= tag::TiB          ? kSizeLimit
+                              : tag <= tag::TbitPerSec ? 8 * kSpeedLimit
+                              : tag <= tag::TBPerSec   ? kSpeedLimit
+                                                       : kTimeLimit;
+    return limit / Factor(tag);
 }
 
 enum class Quantity { None, Size, Speed, Time };
@@ -71,13 +102,13 @@ const char* NameOf(Quantity q) {
 }
 
 Quantity QuantityOf(int tag) {
-    if (tag >= 1 && tag <= 5) {
+    if (tag >= tag::Bytes && tag <= tag::TiB) {
         return Quantity::Size;
     }
-    if (tag >= 11 && tag <= 25) {
+    if (tag >= tag::BitsPerSec && tag <= tag::TBPerSec) {
         return Quantity::Speed;
     }
-    if (tag >= 31 && tag <= 46) {
+    if (tag >= tag::Seconds && tag <= tag::DateEnd) {
         return Quantity::Time;
     }
     return Quantity::None;
@@ -86,23 +117,30 @@ Quantity QuantityOf(int tag) {
 std::vector<int> TagsOf(Quantity q) {
     switch (q) {
         case Quantity::Size:
-            return {1, 2, 3, 4, 5};
+            return {tag::Bytes, tag::KiB, tag::MiB, tag::GiB, tag::TiB};
         case Quantity::Speed:
-            return {11, 12, 13, 14, 15, 21, 22, 23, 24, 25};
+            return {tag::BitsPerSec, tag::KbitPerSec,  tag::MbitPerSec, tag::GbitPerSec,
+                    tag::TbitPerSec, tag::BytesPerSec, tag::KBPerSec,   tag::MBPerSec,
+                    tag::GBPerSec,   tag::TBPerSec};
         case Quantity::Time:
-            return {31, 32, 33, 34, 41, 42, 43, 44, 45, 46};
+            return {tag::Seconds,      tag::Minutes,      tag::Hours,     tag::Days,
+                    tag::DurationDays, tag::DurationTime, tag::TimeStart, tag::DateStart,
+                    tag::TimeEnd,      tag::DateEnd};
         case Quantity::None:
             break;
     }
     return {};
 }
 
-constexpr int kNumericTags[] = {1,  2,  3,  4,  5,  11, 12, 13, 14, 15,
-                                21, 22, 23, 24, 25, 31, 32, 33, 34, 41};
+constexpr int kNumericTags[] = {
+    tag::Bytes,       tag::KiB,        tag::MiB,        tag::GiB,        tag::TiB,
+    tag::BitsPerSec,  tag::KbitPerSec, tag::MbitPerSec, tag::GbitPerSec, tag::TbitPerSec,
+    tag::BytesPerSec, tag::KBPerSec,   tag::MBPerSec,   tag::GBPerSec,   tag::TBPerSec,
+    tag::Seconds,     tag::Minutes,    tag::Hours,      tag::Days,       tag::DurationDays};
 
 // -- what the fields show, read once after each step
 
-constexpr int kTags = 47;  // tags run from 1 to 46
+constexpr int kTags = tag::DateEnd + 1;  // indexed by tag
 
 struct State {
     std::array<std::string, kTags> texts;
@@ -121,11 +159,11 @@ long double Value(const State& s, int tag) {
 long double Shown(const State& s, int tag) {
     switch (QuantityOf(tag)) {
         case Quantity::Size:
-            return Value(s, 1);
+            return Value(s, tag::Bytes);
         case Quantity::Speed:
-            return Value(s, 21);
+            return Value(s, tag::BytesPerSec);
         case Quantity::Time:
-            return Value(s, 31);
+            return Value(s, tag::Seconds);
         case Quantity::None:
             break;
     }
@@ -216,10 +254,10 @@ struct Prediction {
 
 Prediction Predict(const State& before, int tag, bool converted, int previousTag, Locks locks) {
     Prediction p;
-    long double bytes = Value(before, 1);
-    long double bits = Value(before, 11);
-    long double perSec = Value(before, 21);
-    long double seconds = Value(before, 31);
+    long double bytes = Value(before, tag::Bytes);
+    long double bits = Value(before, tag::BitsPerSec);
+    long double perSec = Value(before, tag::BytesPerSec);
+    long double seconds = Value(before, tag::Seconds);
     auto cut = [&](long double& q, long double limit, Quantity which) {
         if (q > limit) {
             q = limit;
@@ -231,13 +269,13 @@ Prediction Predict(const State& before, int tag, bool converted, int previousTag
         return false;
     };
     if (converted) {
-        if (tag >= 2 && tag <= 5) {
+        if (tag >= tag::KiB && tag <= tag::TiB) {
             bytes = Value(before, tag) * Factor(tag);
-        } else if (tag >= 12 && tag <= 15) {
+        } else if (tag >= tag::KbitPerSec && tag <= tag::TbitPerSec) {
             bits = Value(before, tag) * Factor(tag);
-        } else if (tag >= 22 && tag <= 25) {
+        } else if (tag >= tag::KBPerSec && tag <= tag::TBPerSec) {
             perSec = Value(before, tag) * Factor(tag);
-        } else if (tag >= 32 && tag <= 34) {
+        } else if (tag >= tag::Minutes && tag <= tag::Days) {
             seconds = Value(before, tag) * Factor(tag);
         } else if (tag == tag::DurationDays || tag == tag::DurationTime) {
             seconds = static_cast<long double>(before.durationTimeMs / 1000) +
@@ -279,7 +317,7 @@ Prediction Predict(const State& before, int tag, bool converted, int previousTag
         other = Quantity::None;
     }
     if (edited == Quantity::Speed) {
-        perSec = tag <= 15 ? bits / 8 : perSec;
+        perSec = tag <= tag::TbitPerSec ? bits / 8 : perSec;
     }
     if (edited == Quantity::Time) {
         writeTimes();
@@ -301,7 +339,7 @@ Prediction Predict(const State& before, int tag, bool converted, int previousTag
         case Quantity::None:
             break;
     }
-    if ((edited == Quantity::Speed && tag >= 21) || p.derived == Quantity::Speed) {
+    if ((edited == Quantity::Speed && tag >= tag::BytesPerSec) || p.derived == Quantity::Speed) {
         bits = perSec * 8;
     }
     p.bytes = bytes;
@@ -314,10 +352,10 @@ Prediction Predict(const State& before, int tag, bool converted, int previousTag
 // The base quantities standing as they were.
 Prediction Unchanged(const State& before) {
     Prediction p;
-    p.bytes = Value(before, 1);
-    p.bits = Value(before, 11);
-    p.perSec = Value(before, 21);
-    p.seconds = Value(before, 31);
+    p.bytes = Value(before, tag::Bytes);
+    p.bits = Value(before, tag::BitsPerSec);
+    p.perSec = Value(before, tag::BytesPerSec);
+    p.seconds = Value(before, tag::Seconds);
     return p;
 }
 
@@ -571,7 +609,7 @@ class Sequence {
         if (typed) {
             switch (field->Kind()) {
                 case FieldKind::Numeric:
-                    text = NumericText(tag, field->Info().maximum);
+                    text = NumericText(tag, Maximum(tag));
                     break;
                 case FieldKind::Time:
                     text = TimeText(tag);
@@ -771,9 +809,9 @@ class Sequence {
                 continue;
             }
             const long double v = *s.values[tag];
-            if (!(v >= 0 && v <= f.Info().maximum)) {
+            if (!(v >= 0 && v <= Maximum(tag))) {
                 Fail("field " + std::to_string(tag) + " shows " + Number(v) + ", beyond [0, " +
-                     Number(f.Info().maximum) + "]");
+                     Number(Maximum(tag)) + "]");
             }
             const int decimals = tag == tag::DurationDays || v == std::trunc(v) ? 0 : 3;
             if (f.Decimals() != decimals) {
@@ -795,14 +833,16 @@ class Sequence {
                 }
             }
         }
-        const long double bits = Value(s, 11);
-        const Range eight = Widen(Times({8, 8}, Around(Value(s, 21))), HalfUnit(bits));
+        const long double bits = Value(s, tag::BitsPerSec);
+        const Range eight =
+            Widen(Times({8, 8}, Around(Value(s, tag::BytesPerSec))), HalfUnit(bits));
         if (!Within(bits, eight)) {
-            Fail("bit speed " + Number(bits) + " is not 8 x byte speed " + Number(Value(s, 21)));
+            Fail("bit speed " + Number(bits) + " is not 8 x byte speed " +
+                 Number(Value(s, tag::BytesPerSec)));
         }
         // The duration is the time in whole milliseconds with the fraction of
         // a second dropped.
-        const long double seconds = Value(s, 31);
+        const long double seconds = Value(s, tag::Seconds);
         const long double duration = static_cast<long double>(s.durationMs) / 1000;
         const Range t = Around(seconds);
         if (!Within(duration, {t.lo - 1.0005L, t.hi + 0.0005L})) {

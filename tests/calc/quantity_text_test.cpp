@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,21 +24,6 @@ namespace {
 
 using ::testing::Combine;
 using ::testing::ValuesIn;
-
-constexpr int kBytes = 1;
-constexpr int kKiB = 2;
-constexpr int kMiB = 3;
-constexpr int kGiB = 4;
-constexpr int kTiB = 5;
-constexpr int kBitS = 11;
-constexpr int kKbitS = 12;
-constexpr int kMbitS = 13;
-constexpr int kTbitS = 15;
-constexpr int kByteS = 21;
-constexpr int kMByteS = 23;
-constexpr int kGByteS = 24;
-constexpr int kSeconds = 31;
-constexpr int kDurationDays = 41;
 
 constexpr long double Ki = 1024.0L;
 constexpr long double Mi = Ki * Ki;
@@ -66,120 +52,121 @@ struct ConvertRow {
 
 const ConvertRow kConvertRows[] = {
     // The examples a user meets first: a link speed and a file size.
-    {"Mbit_s_into_kbit_s", kKbitS, "100 Mbit/s", 1e8L / Ki},
-    {"Mbps_into_kbit_s", kKbitS, "100 Mbps", 1e8L / Ki},
-    {"Mb_s_into_kbit_s", kKbitS, "100 Mb/s", 1e8L / Ki},
-    {"GiB_into_MiB", kMiB, "1.5 GiB", 1536},
-    {"GB_into_MiB", kMiB, "1.5 GB", 1.5e9L / Mi},
-    {"MB_s_into_bytes_s", kByteS, "250 MB/s", 250e6L},
+    {"Mbit_s_into_kbit_s", tag::KbitPerSec, "100 Mbit/s", 1e8L / Ki},
+    {"Mbps_into_kbit_s", tag::KbitPerSec, "100 Mbps", 1e8L / Ki},
+    {"Mb_s_into_kbit_s", tag::KbitPerSec, "100 Mb/s", 1e8L / Ki},
+    {"GiB_into_MiB", tag::MiB, "1.5 GiB", 1536},
+    {"GB_into_MiB", tag::MiB, "1.5 GB", 1.5e9L / Mi},
+    {"MB_s_into_bytes_s", tag::BytesPerSec, "250 MB/s", 250e6L},
 
     // Every prefix, SI and IEC, into the base unit.
-    {"no_prefix_B", kBytes, "7 B", 7},
-    {"k", kBytes, "2 kB", 2e3L},
-    {"K_stands_for_k", kBytes, "2 KB", 2e3L},
-    {"M", kBytes, "2 MB", 2e6L},
-    {"G", kBytes, "2 GB", 2e9L},
-    {"T", kBytes, "2 TB", 2e12L},
-    {"Ki", kBytes, "2 KiB", 2 * Ki},
-    {"Mi", kBytes, "2 MiB", 2 * Mi},
-    {"Gi", kBytes, "2 GiB", 2 * Gi},
-    {"Ti", kBytes, "2 TiB", 2 * Ti},
+    {"no_prefix_B", tag::Bytes, "7 B", 7},
+    {"k", tag::Bytes, "2 kB", 2e3L},
+    {"K_stands_for_k", tag::Bytes, "2 KB", 2e3L},
+    {"M", tag::Bytes, "2 MB", 2e6L},
+    {"G", tag::Bytes, "2 GB", 2e9L},
+    {"T", tag::Bytes, "2 TB", 2e12L},
+    {"Ki", tag::Bytes, "2 KiB", 2 * Ki},
+    {"Mi", tag::Bytes, "2 MiB", 2 * Mi},
+    {"Gi", tag::Bytes, "2 GiB", 2 * Gi},
+    {"Ti", tag::Bytes, "2 TiB", 2 * Ti},
 
     // Every unit word and every mark of a speed.
-    {"word_byte", kBytes, "3 kbyte", 3e3L},
-    {"word_bytes", kBytes, "3 kbytes", 3e3L},
-    {"word_Byte", kBytes, "3 MByte", 3e6L},
-    {"word_Bytes", kBytes, "3 MBytes", 3e6L},
-    {"word_bit_s", kBitS, "3 kbit/s", 3e3L},
-    {"word_bits_s", kBitS, "3 kbits/s", 3e3L},
-    {"word_Bit_s", kBitS, "3 MBit/s", 3e6L},
-    {"word_Bits_s", kBitS, "3 MBits/s", 3e6L},
-    {"bps_without_prefix", kBitS, "3 bps", 3},
-    {"Bps_bytes_per_second", kByteS, "3 kBps", 3e3L},
-    {"per_second", kBitS, "3 Mbit per second", 3e6L},
-    {"bytes_per_second", kByteS, "3 bytes per second", 3},
-    {"IEC_speed", kBitS, "3 Mibit/s", 3 * Mi},
+    {"word_byte", tag::Bytes, "3 kbyte", 3e3L},
+    {"word_bytes", tag::Bytes, "3 kbytes", 3e3L},
+    {"word_Byte", tag::Bytes, "3 MByte", 3e6L},
+    {"word_Bytes", tag::Bytes, "3 MBytes", 3e6L},
+    {"word_bit_s", tag::BitsPerSec, "3 kbit/s", 3e3L},
+    {"word_bits_s", tag::BitsPerSec, "3 kbits/s", 3e3L},
+    {"word_Bit_s", tag::BitsPerSec, "3 MBit/s", 3e6L},
+    {"word_Bits_s", tag::BitsPerSec, "3 MBits/s", 3e6L},
+    {"bps_without_prefix", tag::BitsPerSec, "3 bps", 3},
+    {"Bps_bytes_per_second", tag::BytesPerSec, "3 kBps", 3e3L},
+    {"per_second", tag::BitsPerSec, "3 Mbit per second", 3e6L},
+    {"bytes_per_second", tag::BytesPerSec, "3 bytes per second", 3},
+    {"IEC_speed", tag::BitsPerSec, "3 Mibit/s", 3 * Mi},
 
     // Bits and bytes convert into each other, in size and in speed.
-    {"bit_speed_into_byte_speed", kByteS, "100 Mbit/s", 1e8L / 8},
-    {"byte_speed_into_bit_speed", kBitS, "1 MB/s", 8e6L},
-    {"IEC_byte_speed_into_Mbit_s", kMbitS, "1 MiB/s", 8},
-    {"bit_size_into_byte_size", kBytes, "100 Mb", 1e8L / 8},
-    {"bits_into_KiB", kKiB, "8192 bit", 1},
+    {"bit_speed_into_byte_speed", tag::BytesPerSec, "100 Mbit/s", 1e8L / 8},
+    {"byte_speed_into_bit_speed", tag::BitsPerSec, "1 MB/s", 8e6L},
+    {"IEC_byte_speed_into_Mbit_s", tag::MbitPerSec, "1 MiB/s", 8},
+    {"bit_size_into_byte_size", tag::Bytes, "100 Mb", 1e8L / 8},
+    {"bits_into_KiB", tag::KiB, "8192 bit", 1},
 
     // Blanks are optional and may be several; the number keeps its own rules.
-    {"no_blank", kMiB, "1.5GiB", 1536},
-    {"blanks_around", kMiB, "  1.5 GiB \n", 1536},
-    {"tab_between", kMiB, "1.5\tGiB", 1536},
-    {"blank_before_per_second", kBitS, "3 Mbit  per second", 3e6L},
-    {"grouped_number", kBytes, "1,536 KiB", 1536 * Ki},
-    {"exponent", kBytes, "1.5e3 kB", 1.5e6L},
-    {"exponent_before_unit_no_blank", kBytes, "1E3MB", 1e9L},
-    {"plus_sign", kBytes, "+2 kB", 2e3L},
-    {"fraction_only", kBitS, "0.5 kbit/s", 500},
+    {"no_blank", tag::MiB, "1.5GiB", 1536},
+    {"blanks_around", tag::MiB, "  1.5 GiB \n", 1536},
+    {"tab_between", tag::MiB, "1.5\tGiB", 1536},
+    {"blank_before_per_second", tag::BitsPerSec, "3 Mbit  per second", 3e6L},
+    {"grouped_number", tag::Bytes, "1,536 KiB", 1536 * Ki},
+    {"exponent", tag::Bytes, "1.5e3 kB", 1.5e6L},
+    {"exponent_before_unit_no_blank", tag::Bytes, "1E3MB", 1e9L},
+    {"plus_sign", tag::Bytes, "+2 kB", 2e3L},
+    {"fraction_only", tag::BitsPerSec, "0.5 kbit/s", 500},
 
     // Units in any case where case decides nothing; b and B keep theirs.
-    {"lower_case_mbps", kBitS, "40 mbps", 40e6L},
-    {"capitals_MBPS_are_bits", kBitS, "40 MBPS", 40e6L},
-    {"capitals_KBPS_are_bits", kBitS, "40 KBPS", 40e3L},
-    {"MBps_is_bytes", kByteS, "40 MBps", 40e6L},
-    {"BPS_in_capitals_is_bits", kByteS, "40 BPS", 5},
-    {"lower_m_before_B_is_mega", kBytes, "12 mB", 12e6L},
-    {"lower_m_before_bit_is_mega", kBitS, "12 mbit/s", 12e6L},
-    {"lower_g_before_b_is_giga_bits", kBytes, "12 gb", 12e9L / 8},
-    {"lower_case_iec", kBytes, "12 kiB", 12 * Ki},
-    {"capital_iec", kBytes, "12 KIB", 12 * Ki},
-    {"capital_words", kBitS, "3 MBIT/S", 3e6L},
-    {"capital_slash_S", kByteS, "3 MB/S", 3e6L},
-    {"Mbit_slash_sec", kBitS, "3 Mbit/sec", 3e6L},
-    {"kB_slash_sec", kByteS, "3 kB/sec", 3e3L},
-    {"capital_words_slash_SEC", kByteS, "3 KBYTES/SEC", 3e3L},
+    {"lower_case_mbps", tag::BitsPerSec, "40 mbps", 40e6L},
+    {"capitals_MBPS_are_bits", tag::BitsPerSec, "40 MBPS", 40e6L},
+    {"capitals_KBPS_are_bits", tag::BitsPerSec, "40 KBPS", 40e3L},
+    {"MBps_is_bytes", tag::BytesPerSec, "40 MBps", 40e6L},
+    {"BPS_in_capitals_is_bits", tag::BytesPerSec, "40 BPS", 5},
+    {"lower_m_before_B_is_mega", tag::Bytes, "12 mB", 12e6L},
+    {"lower_m_before_bit_is_mega", tag::BitsPerSec, "12 mbit/s", 12e6L},
+    {"lower_g_before_b_is_giga_bits", tag::Bytes, "12 gb", 12e9L / 8},
+    {"lower_case_iec", tag::Bytes, "12 kiB", 12 * Ki},
+    {"capital_iec", tag::Bytes, "12 KIB", 12 * Ki},
+    {"capital_words", tag::BitsPerSec, "3 MBIT/S", 3e6L},
+    {"capital_slash_S", tag::BytesPerSec, "3 MB/S", 3e6L},
+    {"Mbit_slash_sec", tag::BitsPerSec, "3 Mbit/sec", 3e6L},
+    {"kB_slash_sec", tag::BytesPerSec, "3 kB/sec", 3e3L},
+    {"capital_words_slash_SEC", tag::BytesPerSec, "3 KBYTES/SEC", 3e3L},
 
     // Prefixes and units spelled out in English, singular or plural.
-    {"kilobyte", kBytes, "2 kilobyte", 2e3L},
-    {"Kilobytes", kBytes, "2 Kilobytes", 2e3L},
-    {"megabytes", kBytes, "2 megabytes", 2e6L},
-    {"Gigabyte", kBytes, "2 Gigabyte", 2e9L},
-    {"terabytes", kBytes, "2 terabytes", 2e12L},
-    {"kibibytes", kBytes, "2 kibibytes", 2 * Ki},
-    {"mebibyte", kBytes, "2 mebibyte", 2 * Mi},
-    {"gibibytes", kBytes, "2 gibibytes", 2 * Gi},
-    {"Tebibyte", kBytes, "2 Tebibyte", 2 * Ti},
-    {"kilobits_size", kBytes, "16 kilobits", 2e3L},
-    {"Megabits_per_second", kBitS, "90 Megabits per second", 90e6L},
-    {"megabit_per_second", kBitS, "1 megabit per second", 1e6L},
-    {"gigabits_slash_s", kBitS, "1 gigabits/s", 1e9L},
-    {"terabit_slash_sec", kBitS, "1 terabit/sec", 1e12L},
-    {"kibibits_per_second", kBitS, "1 kibibits per second", Ki},
-    {"mebibytes_slash_s", kByteS, "1 mebibytes/s", Mi},
-    {"gibibyte_per_second", kByteS, "1 gibibyte per second", Gi},
-    {"tebibits_per_second", kBitS, "1 tebibits per second", Ti},
-    {"kilobytes_slash_sec", kByteS, "3 kilobytes/sec", 3e3L},
-    {"bits_per_second_capitals", kBitS, "3 BITS PER SECOND", 3},
-    {"bit_alone", kBitS, "3 bit/s", 3},
+    {"kilobyte", tag::Bytes, "2 kilobyte", 2e3L},
+    {"Kilobytes", tag::Bytes, "2 Kilobytes", 2e3L},
+    {"megabytes", tag::Bytes, "2 megabytes", 2e6L},
+    {"Gigabyte", tag::Bytes, "2 Gigabyte", 2e9L},
+    {"terabytes", tag::Bytes, "2 terabytes", 2e12L},
+    {"kibibytes", tag::Bytes, "2 kibibytes", 2 * Ki},
+    {"mebibyte", tag::Bytes, "2 mebibyte", 2 * Mi},
+    {"gibibytes", tag::Bytes, "2 gibibytes", 2 * Gi},
+    {"Tebibyte", tag::Bytes, "2 Tebibyte", 2 * Ti},
+    {"kilobits_size", tag::Bytes, "16 kilobits", 2e3L},
+    {"Megabits_per_second", tag::BitsPerSec, "90 Megabits per second", 90e6L},
+    {"megabit_per_second", tag::BitsPerSec, "1 megabit per second", 1e6L},
+    {"gigabits_slash_s", tag::BitsPerSec, "1 gigabits/s", 1e9L},
+    {"terabit_slash_sec", tag::BitsPerSec, "1 terabit/sec", 1e12L},
+    {"kibibits_per_second", tag::BitsPerSec, "1 kibibits per second", Ki},
+    {"mebibytes_slash_s", tag::BytesPerSec, "1 mebibytes/s", Mi},
+    {"gibibyte_per_second", tag::BytesPerSec, "1 gibibyte per second", Gi},
+    {"tebibits_per_second", tag::BitsPerSec, "1 tebibits per second", Ti},
+    {"kilobytes_slash_sec", tag::BytesPerSec, "3 kilobytes/sec", 3e3L},
+    {"bits_per_second_capitals", tag::BitsPerSec, "3 BITS PER SECOND", 3},
+    {"bit_alone", tag::BitsPerSec, "3 bit/s", 3},
 
     // Words, punctuation and numbers without a unit around one amount.
-    {"word_before", kBitS, "Download 94.3 Mbit/s", 94.3e6L},
-    {"word_after", kBitS, "70 Mbps download", 70e6L},
-    {"full_stop_after", kBitS, "80 Mbit/s.", 80e6L},
-    {"full_stop_after_size", kMiB, "12 MB.", 12e6L / Mi},
-    {"sentence", kBytes, "The file is 1.5 GB large.", 1.5e9L},
-    {"colon_and_brackets", kBytes, "Size: (1.5 GB)", 1.5e9L},
-    {"quotes", kBytes, "\"1.5 GB\"", 1.5e9L},
-    {"typographic_quotes", kBytes, "\u201C1.5 GB\u201D", 1.5e9L},
-    {"line_of_a_speed_test", kBitS, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
-    {"number_in_a_word", kBitS, "IPv6 100 Mbps", 100e6L},
-    {"number_without_unit", kBitS, "Plan 3: 100 Mbps", 100e6L},
-    {"lines_around", kBitS, "Result\n  94.3 Mbps\n", 94.3e6L},
-    {"japanese_punctuation", kBitS, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
-    {"several_blanks_before_unit", kBitS, "94.3   Mbps", 94.3e6L},
+    {"word_before", tag::BitsPerSec, "Download 94.3 Mbit/s", 94.3e6L},
+    {"word_after", tag::BitsPerSec, "70 Mbps download", 70e6L},
+    {"full_stop_after", tag::BitsPerSec, "80 Mbit/s.", 80e6L},
+    {"full_stop_after_size", tag::MiB, "12 MB.", 12e6L / Mi},
+    {"sentence", tag::Bytes, "The file is 1.5 GB large.", 1.5e9L},
+    {"colon_and_brackets", tag::Bytes, "Size: (1.5 GB)", 1.5e9L},
+    {"quotes", tag::Bytes, "\"1.5 GB\"", 1.5e9L},
+    {"typographic_quotes", tag::Bytes, "\u201C1.5 GB\u201D", 1.5e9L},
+    {"line_of_a_speed_test", tag::BitsPerSec, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
+    {"number_in_a_word", tag::BitsPerSec, "IPv6 100 Mbps", 100e6L},
+    {"number_without_unit", tag::BitsPerSec, "Plan 3: 100 Mbps", 100e6L},
+    {"lines_around", tag::BitsPerSec, "Result\n  94.3 Mbps\n", 94.3e6L},
+    {"japanese_punctuation", tag::BitsPerSec, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
+    {"several_blanks_before_unit", tag::BitsPerSec, "94.3   Mbps", 94.3e6L},
 
     // Limits and the values a field cannot hold: the field clamps them.
-    {"largest_TB_s_as_Tbit_s", kTbitS, "1024 TiB/s", 8192},
-    {"negative_reads_as_0", kMiB, "-5 GiB", 0},
-    {"zero", kMiB, "0 GB", 0},
-    {"beyond_long_double_is_largest", kBytes, "1e5000 TB", std::numeric_limits<long double>::max()},
-    {"too_small_is_0", kTiB, "1e-5000 B", 0},
+    {"largest_TB_s_as_Tbit_s", tag::TbitPerSec, "1024 TiB/s", 8192},
+    {"negative_reads_as_0", tag::MiB, "-5 GiB", 0},
+    {"zero", tag::MiB, "0 GB", 0},
+    {"beyond_long_double_is_largest", tag::Bytes, "1e5000 TB",
+     std::numeric_limits<long double>::max()},
+    {"too_small_is_0", tag::TiB, "1e-5000 B", 0},
 };
 
 class QuantityConvertTest : public ::testing::TestWithParam<std::tuple<NamedLocale, ConvertRow>> {};
@@ -213,53 +200,53 @@ using enum Refusal;
 
 const OutcomeRow kOutcomeRows[] = {
     // A quantity of the wrong kind.
-    {"size_into_speed", kKbitS, "100 MB", Refused, NotThisQuantity},
-    {"bit_size_into_speed", kMByteS, "100 Mb", Refused, NotThisQuantity},
-    {"speed_into_size", kMiB, "250 MB/s", Refused, NotThisQuantity},
-    {"Mbps_into_size", kMiB, "100 Mbps", Refused, NotThisQuantity},
-    {"size_into_seconds", kSeconds, "1 GB", Refused, NotThisQuantity},
-    {"speed_into_duration", kDurationDays, "1 Mbit/s", Refused, NotThisQuantity},
-    {"two_amounts_into_seconds", kSeconds, "1 GB 2 GB", Refused, NotThisQuantity},
+    {"size_into_speed", tag::KbitPerSec, "100 MB", Refused, NotThisQuantity},
+    {"bit_size_into_speed", tag::MBPerSec, "100 Mb", Refused, NotThisQuantity},
+    {"speed_into_size", tag::MiB, "250 MB/s", Refused, NotThisQuantity},
+    {"Mbps_into_size", tag::MiB, "100 Mbps", Refused, NotThisQuantity},
+    {"size_into_seconds", tag::Seconds, "1 GB", Refused, NotThisQuantity},
+    {"speed_into_duration", tag::DurationDays, "1 Mbit/s", Refused, NotThisQuantity},
+    {"two_amounts_into_seconds", tag::Seconds, "1 GB 2 GB", Refused, NotThisQuantity},
     // Units that are not ours.
-    {"unknown_word", kMiB, "12 apples", Refused, NotThisQuantity},
-    {"prefix_without_unit", kMiB, "12 k", Refused, NotThisQuantity},
-    {"exa_is_not_ours", kBytes, "12 EB", Refused, NotThisQuantity},
-    {"peta_is_not_ours", kBytes, "12 PB", Refused, NotThisQuantity},
-    {"per_second_alone", kBitS, "12 per second", Refused, NotThisQuantity},
-    {"slash_s_alone", kBitS, "12 /s", Refused, NotThisQuantity},
-    {"per_minute", kBitS, "12 Mbit/min", Refused, NotThisQuantity},
-    {"per_minute_size", kMiB, "12 Mbit/min", Refused, NotThisQuantity},
-    {"blank_inside_unit", kBitS, "12 M bit/s", Refused, NotThisQuantity},
-    {"unit_goes_on", kMiB, "12 MBx", Refused, NotThisQuantity},
-    {"unit_goes_on_with_a_digit", kMiB, "12 MB2", Refused, NotThisQuantity},
-    {"word_prefix_symbol_unit", kBytes, "12 kiloB", Refused, NotThisQuantity},
-    {"word_prefix_bps", kBitS, "12 megabps", Refused, NotThisQuantity},
-    {"speed_marked_twice", kBitS, "12 Mbps/s", Refused, NotThisQuantity},
-    {"milli_spelled_out", kBytes, "12 millibytes", Refused, NotThisQuantity},
-    {"number_inside_a_word", kMiB, "x12 MB", Refused, NotThisQuantity},
-    {"range", kBitS, "10-20 Mbps", Refused, NotThisQuantity},
+    {"unknown_word", tag::MiB, "12 apples", Refused, NotThisQuantity},
+    {"prefix_without_unit", tag::MiB, "12 k", Refused, NotThisQuantity},
+    {"exa_is_not_ours", tag::Bytes, "12 EB", Refused, NotThisQuantity},
+    {"peta_is_not_ours", tag::Bytes, "12 PB", Refused, NotThisQuantity},
+    {"per_second_alone", tag::BitsPerSec, "12 per second", Refused, NotThisQuantity},
+    {"slash_s_alone", tag::BitsPerSec, "12 /s", Refused, NotThisQuantity},
+    {"per_minute", tag::BitsPerSec, "12 Mbit/min", Refused, NotThisQuantity},
+    {"per_minute_size", tag::MiB, "12 Mbit/min", Refused, NotThisQuantity},
+    {"blank_inside_unit", tag::BitsPerSec, "12 M bit/s", Refused, NotThisQuantity},
+    {"unit_goes_on", tag::MiB, "12 MBx", Refused, NotThisQuantity},
+    {"unit_goes_on_with_a_digit", tag::MiB, "12 MB2", Refused, NotThisQuantity},
+    {"word_prefix_symbol_unit", tag::Bytes, "12 kiloB", Refused, NotThisQuantity},
+    {"word_prefix_bps", tag::BitsPerSec, "12 megabps", Refused, NotThisQuantity},
+    {"speed_marked_twice", tag::BitsPerSec, "12 Mbps/s", Refused, NotThisQuantity},
+    {"milli_spelled_out", tag::Bytes, "12 millibytes", Refused, NotThisQuantity},
+    {"number_inside_a_word", tag::MiB, "x12 MB", Refused, NotThisQuantity},
+    {"range", tag::BitsPerSec, "10-20 Mbps", Refused, NotThisQuantity},
     // Two amounts with a unit or more: which one is meant?
-    {"two_units", kMiB, "12 MB 3 KB", Refused, TwoAmounts},
-    {"down_and_up", kBitS, "Down 94.3 Mbps Up 11.2 Mbps", Refused, TwoAmounts},
-    {"size_and_speed", kMiB, "1.5 GB at 100 Mbps", Refused, TwoAmounts},
-    {"size_and_bytes", kBytes, "1.5 GB (1,500,000,000 bytes)", Refused, TwoAmounts},
-    {"three_amounts", kBitS, "1 Mbps 2 Mbps 3 Mbps", Refused, SeveralAmounts},
-    {"two_even_where_one_does_not_read", kMiB, "1.2.3 GB 5 MB", Refused, TwoAmounts},
+    {"two_units", tag::MiB, "12 MB 3 KB", Refused, TwoAmounts},
+    {"down_and_up", tag::BitsPerSec, "Down 94.3 Mbps Up 11.2 Mbps", Refused, TwoAmounts},
+    {"size_and_speed", tag::MiB, "1.5 GB at 100 Mbps", Refused, TwoAmounts},
+    {"size_and_bytes", tag::Bytes, "1.5 GB (1,500,000,000 bytes)", Refused, TwoAmounts},
+    {"three_amounts", tag::BitsPerSec, "1 Mbps 2 Mbps 3 Mbps", Refused, SeveralAmounts},
+    {"two_even_where_one_does_not_read", tag::MiB, "1.2.3 GB 5 MB", Refused, TwoAmounts},
     // A number that does not read.
-    {"unit_alone", kMiB, "GiB", Refused, NotThisQuantity},
-    {"two_decimal_separators", kMiB, "1.2.3 GiB", Refused, NotThisQuantity},
-    {"unit_before_number", kMiB, "GiB 1.5", Refused, NotThisQuantity},
-    {"broken_exponent", kMiB, "1e GiB", Refused, NotThisQuantity},
-    {"number_after_an_exponent", kMiB, "1e5.3 GiB", Refused, NotThisQuantity},
-    {"words_and_a_bare_number", kMiB, "Download 94.3", Refused, NotThisQuantity},
+    {"unit_alone", tag::MiB, "GiB", Refused, NotThisQuantity},
+    {"two_decimal_separators", tag::MiB, "1.2.3 GiB", Refused, NotThisQuantity},
+    {"unit_before_number", tag::MiB, "GiB 1.5", Refused, NotThisQuantity},
+    {"broken_exponent", tag::MiB, "1e GiB", Refused, NotThisQuantity},
+    {"number_after_an_exponent", tag::MiB, "1e5.3 GiB", Refused, NotThisQuantity},
+    {"words_and_a_bare_number", tag::MiB, "Download 94.3", Refused, NotThisQuantity},
     // Nothing that begins a unit: the plain paste decides.
-    {"plain_number", kMiB, "1.5", NoUnit, None},
-    {"grouped_plain_number", kMiB, "1,536.5", NoUnit, None},
-    {"exponent_number", kMiB, "1E3", NoUnit, None},
-    {"empty", kMiB, "", NoUnit, None},
-    {"blanks_only", kMiB, "   ", NoUnit, None},
-    {"signs_and_symbols", kMiB, "12 %", NoUnit, None},
-    {"plain_number_into_seconds", kSeconds, "90", NoUnit, None},
+    {"plain_number", tag::MiB, "1.5", NoUnit, None},
+    {"grouped_plain_number", tag::MiB, "1,536.5", NoUnit, None},
+    {"exponent_number", tag::MiB, "1E3", NoUnit, None},
+    {"empty", tag::MiB, "", NoUnit, None},
+    {"blanks_only", tag::MiB, "   ", NoUnit, None},
+    {"signs_and_symbols", tag::MiB, "12 %", NoUnit, None},
+    {"plain_number_into_seconds", tag::Seconds, "90", NoUnit, None},
 };
 
 class QuantityOutcomeTest : public ::testing::TestWithParam<std::tuple<NamedLocale, OutcomeRow>> {};
@@ -294,42 +281,42 @@ struct LocaleRow {
 };
 
 const LocaleRow kLocaleRows[] = {
-    {"plain_comma_groups", kPlain, kBytes, "1,536 KiB", Converted, 1536 * Ki},
-    {"de_comma_decimals", kGerman, kMiB, "1,5 GiB", Converted, 1536},
+    {"plain_comma_groups", kPlain, tag::Bytes, "1,536 KiB", Converted, 1536 * Ki},
+    {"de_comma_decimals", kGerman, tag::MiB, "1,5 GiB", Converted, 1536},
     // A separator that cannot be the locale's grouping is its decimal separator.
-    {"plain_comma_before_one_digit", kPlain, kBitS, "94,3 Mbps", Converted, 94.3e6L},
-    {"plain_comma_before_four_digits", kPlain, kBytes, "1,5000 GB", Converted, 1.5e9L},
-    {"plain_comma_groups_1500", kPlain, kBytes, "1,500 GB", Converted, 1500e9L},
-    {"plain_comma_groups_twice", kPlain, kBytes, "1,500,000 kB", Converted, 1.5e9L},
-    {"plain_full_stop_after_unit", kPlain, kBitS, "80 Mbit/s.", Converted, 80e6L},
-    {"plain_word_around", kPlain, kBitS, "Download: 94,3 Mbps.", Converted, 94.3e6L},
-    {"de_dot_before_one_digit", kGerman, kBitS, "94.3 Mbps", Converted, 94.3e6L},
-    {"de_dot_before_two_digits", kGerman, kBytes, "1.25 GB", Converted, 1.25e9L},
-    {"de_dot_groups_thousands", kGerman, kBytes, "1.500 GB", Converted, 1500e9L},
-    {"de_dot_groups_twice", kGerman, kBytes, "1.500.000 kB", Converted, 1.5e9L},
-    {"de_dot_in_1_5_GB", kGerman, kMiB, "1.5 GB", Converted, 1.5e9L / Mi},
-    {"de_comma_stays_decimal", kGerman, kBitS, "94,3 Mbps", Converted, 94.3e6L},
-    {"de_full_stop_after_unit", kGerman, kBitS, "80 Mbit/s.", Converted, 80e6L},
-    {"de_words_around", kGerman, kBitS, "Download 94.3 Mbit/s", Converted, 94.3e6L},
-    {"de_english_grouped_and_decimal", kGerman, kBytes, "1,500.5 GB", Refused, 0},
-    {"fr_dot_before_one_digit", kFrench, kBitS, "94.3 Mbps", Converted, 94.3e6L},
-    {"fr_comma_decimal", kFrench, kBitS, "94,3 Mbps", Converted, 94.3e6L},
-    {"fr_dot_is_decimal_before_three_digits", kFrench, kBytes, "1.500 GB", Converted, 1.5e9L},
-    {"fr_space_groups", kFrench, kBytes, "1 500 GB", Converted, 1500e9L},
-    {"fr_full_stop_after_unit", kFrench, kBitS, "80 Mbit/s.", Converted, 80e6L},
-    {"fr_words_around", kFrench, kBitS, "D\u00E9bit : 94,3 Mbit/s", Converted, 94.3e6L},
-    {"fr_guillemets", kFrench, kBytes, "\u00AB" NBSP "1,5 GB" NBSP "\u00BB", Converted, 1.5e9L},
-    {"de_grouped", kGerman, kBytes, "1.536,5 KiB", Converted, 1536.5L * Ki},
-    {"de_MBit_s", kGerman, kBitS, "100 MBit/s", Converted, 1e8L},
-    {"fr_narrow_space_groups", kFrench, kBytes, "1" NNBSP "536 KiB", Converted, 1536 * Ki},
-    {"fr_octets_are_not_ours", kFrench, kMiB, "1,5" NNBSP "Gio", Refused, 0},
-    {"fr_dot_for_comma", kFrench, kMiB, "1.5 GiB", Converted, 1536},
-    {"fr_plain_space_groups_too", kFrench, kBytes, "1 536 KiB", Converted, 1536 * Ki},
-    {"plain_blank_does_not_group", kPlain, kBytes, "1 536 KiB", Refused, 0},
-    {"de_blank_does_not_group", kGerman, kMiB, "1 5 GiB", Refused, 0},
-    {"no_break_space_before_unit", kPlain, kMiB, "1.5" NBSP "GiB", Converted, 1536},
-    {"narrow_space_before_unit", kFrench, kMiB, "1,5" NNBSP "GiB", Converted, 1536},
-    {"same_character_both", kSame, kMiB, "1,5 GiB", Converted, 1536},
+    {"plain_comma_before_one_digit", kPlain, tag::BitsPerSec, "94,3 Mbps", Converted, 94.3e6L},
+    {"plain_comma_before_four_digits", kPlain, tag::Bytes, "1,5000 GB", Converted, 1.5e9L},
+    {"plain_comma_groups_1500", kPlain, tag::Bytes, "1,500 GB", Converted, 1500e9L},
+    {"plain_comma_groups_twice", kPlain, tag::Bytes, "1,500,000 kB", Converted, 1.5e9L},
+    {"plain_full_stop_after_unit", kPlain, tag::BitsPerSec, "80 Mbit/s.", Converted, 80e6L},
+    {"plain_word_around", kPlain, tag::BitsPerSec, "Download: 94,3 Mbps.", Converted, 94.3e6L},
+    {"de_dot_before_one_digit", kGerman, tag::BitsPerSec, "94.3 Mbps", Converted, 94.3e6L},
+    {"de_dot_before_two_digits", kGerman, tag::Bytes, "1.25 GB", Converted, 1.25e9L},
+    {"de_dot_groups_thousands", kGerman, tag::Bytes, "1.500 GB", Converted, 1500e9L},
+    {"de_dot_groups_twice", kGerman, tag::Bytes, "1.500.000 kB", Converted, 1.5e9L},
+    {"de_dot_in_1_5_GB", kGerman, tag::MiB, "1.5 GB", Converted, 1.5e9L / Mi},
+    {"de_comma_stays_decimal", kGerman, tag::BitsPerSec, "94,3 Mbps", Converted, 94.3e6L},
+    {"de_full_stop_after_unit", kGerman, tag::BitsPerSec, "80 Mbit/s.", Converted, 80e6L},
+    {"de_words_around", kGerman, tag::BitsPerSec, "Download 94.3 Mbit/s", Converted, 94.3e6L},
+    {"de_english_grouped_and_decimal", kGerman, tag::Bytes, "1,500.5 GB", Refused, 0},
+    {"fr_dot_before_one_digit", kFrench, tag::BitsPerSec, "94.3 Mbps", Converted, 94.3e6L},
+    {"fr_comma_decimal", kFrench, tag::BitsPerSec, "94,3 Mbps", Converted, 94.3e6L},
+    {"fr_dot_is_decimal_before_three_digits", kFrench, tag::Bytes, "1.500 GB", Converted, 1.5e9L},
+    {"fr_space_groups", kFrench, tag::Bytes, "1 500 GB", Converted, 1500e9L},
+    {"fr_full_stop_after_unit", kFrench, tag::BitsPerSec, "80 Mbit/s.", Converted, 80e6L},
+    {"fr_words_around", kFrench, tag::BitsPerSec, "D\u00E9bit : 94,3 Mbit/s", Converted, 94.3e6L},
+    {"fr_guillemets", kFrench, tag::Bytes, "\u00AB" NBSP "1,5 GB" NBSP "\u00BB", Converted, 1.5e9L},
+    {"de_grouped", kGerman, tag::Bytes, "1.536,5 KiB", Converted, 1536.5L * Ki},
+    {"de_MBit_s", kGerman, tag::BitsPerSec, "100 MBit/s", Converted, 1e8L},
+    {"fr_narrow_space_groups", kFrench, tag::Bytes, "1" NNBSP "536 KiB", Converted, 1536 * Ki},
+    {"fr_octets_are_not_ours", kFrench, tag::MiB, "1,5" NNBSP "Gio", Refused, 0},
+    {"fr_dot_for_comma", kFrench, tag::MiB, "1.5 GiB", Converted, 1536},
+    {"fr_plain_space_groups_too", kFrench, tag::Bytes, "1 536 KiB", Converted, 1536 * Ki},
+    {"plain_blank_does_not_group", kPlain, tag::Bytes, "1 536 KiB", Refused, 0},
+    {"de_blank_does_not_group", kGerman, tag::MiB, "1 5 GiB", Refused, 0},
+    {"no_break_space_before_unit", kPlain, tag::MiB, "1.5" NBSP "GiB", Converted, 1536},
+    {"narrow_space_before_unit", kFrench, tag::MiB, "1,5" NNBSP "GiB", Converted, 1536},
+    {"same_character_both", kSame, tag::MiB, "1,5 GiB", Converted, 1536},
 };
 
 class QuantityLocaleTest : public ::testing::TestWithParam<LocaleRow> {};
@@ -357,19 +344,24 @@ struct PasteRow {
 };
 
 const PasteRow kPasteRows[] = {
-    {"Mbps_into_kbit_s", kKbitS, 3, "0.000", "100 Mbps", TypingOutcome::Edited, "97656.250", 3},
-    {"GiB_into_MiB", kMiB, 3, "0.000", "1.5 GiB", TypingOutcome::Edited, "1,536.000", 3},
-    {"GB_into_MiB", kMiB, 3, "0.000", "1.5 GB", TypingOutcome::Edited, "1,430.511", 3},
-    {"MB_s_into_bytes_s", kByteS, 3, "0.000", "250 MB/s", TypingOutcome::Edited, "250000000.000",
+    {"Mbps_into_kbit_s", tag::KbitPerSec, 3, "0.000", "100 Mbps", TypingOutcome::Edited,
+     "97656.250", 3},
+    {"GiB_into_MiB", tag::MiB, 3, "0.000", "1.5 GiB", TypingOutcome::Edited, "1,536.000", 3},
+    {"GB_into_MiB", tag::MiB, 3, "0.000", "1.5 GB", TypingOutcome::Edited, "1,430.511", 3},
+    {"MB_s_into_bytes_s", tag::BytesPerSec, 3, "0.000", "250 MB/s", TypingOutcome::Edited,
+     "250000000.000", 3},
+    {"replaces_the_whole_text", tag::MiB, 3, "12.000", "1 GiB", TypingOutcome::Edited, "1,024.000",
      3},
-    {"replaces_the_whole_text", kMiB, 3, "12.000", "1 GiB", TypingOutcome::Edited, "1,024.000", 3},
-    {"fraction_gets_3_decimals", kMiB, 0, "12", "1.5 GB", TypingOutcome::Edited, "1,430.511", 3},
-    {"whole_value_keeps_0_decimals", kMiB, 0, "12", "1 GiB", TypingOutcome::Edited, "1,024", 0},
-    {"clamped_to_the_maximum", kTiB, 3, "0.000", "2000 TiB", TypingOutcome::Edited, "1,024.000", 3},
-    {"largest_in_exponent_form", kBytes, 3, "0.000", "1e5000 B", TypingOutcome::Edited,
+    {"fraction_gets_3_decimals", tag::MiB, 0, "12", "1.5 GB", TypingOutcome::Edited, "1,430.511",
+     3},
+    {"whole_value_keeps_0_decimals", tag::MiB, 0, "12", "1 GiB", TypingOutcome::Edited, "1,024", 0},
+    {"clamped_to_the_maximum", tag::TiB, 3, "0.000", "2000 TiB", TypingOutcome::Edited, "1,024.000",
+     3},
+    {"largest_in_exponent_form", tag::Bytes, 3, "0.000", "1e5000 B", TypingOutcome::Edited,
      "1.12589990684262E015", 3},
-    {"refused_keeps_the_text", kKbitS, 3, "12.000", "100 MB", TypingOutcome::Refused, "12.000", 3},
-    {"plain_number_is_inserted", kMiB, 3, "12.000", "5", TypingOutcome::Edited, "152.000", 3},
+    {"refused_keeps_the_text", tag::KbitPerSec, 3, "12.000", "100 MB", TypingOutcome::Refused,
+     "12.000", 3},
+    {"plain_number_is_inserted", tag::MiB, 3, "12.000", "5", TypingOutcome::Edited, "152.000", 3},
 };
 
 class PasteQuantityTest : public ::testing::TestWithParam<std::tuple<NamedLocale, PasteRow>> {};
@@ -411,18 +403,18 @@ struct AmountRow {
 };
 
 const AmountRow kAmountRows[] = {
-    {"GB_into_TiB", kTiB, "1.5 GB", 1.5e9L, None},
-    {"GB_into_GiB", kGiB, "1,500 GB", 1500e9L, None},
-    {"Mbps_into_GB_s", kGByteS, "100 Mbps", 12.5e6L, None},
-    {"Mbps_into_kbit_s", kKbitS, "94.3 Mbps", 94.3e6L, None},
-    {"words_around", kKbitS, "Download 94.3 Mbit/s.", 94.3e6L, None},
-    {"clamped_has_none", kTiB, "2000 TiB", std::nullopt, None},
-    {"negative_is_0", kTiB, "-1 GB", 0, None},
-    {"plain_number_has_none", kTiB, "1.5", std::nullopt, None},
-    {"plain_paste_refused", kTiB, "12 %", std::nullopt, NotThisQuantity},
-    {"speed_into_size", kTiB, "100 Mbps", std::nullopt, NotThisQuantity},
-    {"two_amounts", kKbitS, "Down 94.3 Mbps Up 11.2 Mbps", std::nullopt, TwoAmounts},
-    {"three_amounts", kKbitS, "1 Mbps 2 Mbps 3 Mbps", std::nullopt, SeveralAmounts},
+    {"GB_into_TiB", tag::TiB, "1.5 GB", 1.5e9L, None},
+    {"GB_into_GiB", tag::GiB, "1,500 GB", 1500e9L, None},
+    {"Mbps_into_GB_s", tag::GBPerSec, "100 Mbps", 12.5e6L, None},
+    {"Mbps_into_kbit_s", tag::KbitPerSec, "94.3 Mbps", 94.3e6L, None},
+    {"words_around", tag::KbitPerSec, "Download 94.3 Mbit/s.", 94.3e6L, None},
+    {"clamped_has_none", tag::TiB, "2000 TiB", std::nullopt, None},
+    {"negative_is_0", tag::TiB, "-1 GB", 0, None},
+    {"plain_number_has_none", tag::TiB, "1.5", std::nullopt, None},
+    {"plain_paste_refused", tag::TiB, "12 %", std::nullopt, NotThisQuantity},
+    {"speed_into_size", tag::TiB, "100 Mbps", std::nullopt, NotThisQuantity},
+    {"two_amounts", tag::KbitPerSec, "Down 94.3 Mbps Up 11.2 Mbps", std::nullopt, TwoAmounts},
+    {"three_amounts", tag::KbitPerSec, "1 Mbps 2 Mbps 3 Mbps", std::nullopt, SeveralAmounts},
 };
 
 class PasteAmountTest : public ::testing::TestWithParam<std::tuple<NamedLocale, AmountRow>> {};
@@ -452,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PasteAmountTest,
 
 // Text without a unit goes exactly where it went before.
 TEST(PasteQuantityTest, WithoutAUnitIsThePlainPaste) {
-    const FieldInfo& info = Info(kMiB);
+    const FieldInfo& info = Info(tag::MiB);
     const NumericSettings settings{3, true, info.maximum, false};
     for (const char* pasted : {"1,234.5", " 7 ", "12 %", ""}) {
         const EditState state{"12.000", 2, 0, 2, {}};
@@ -471,11 +463,16 @@ struct SiRow {
 };
 
 const SiRow kSiRows[] = {
-    {"bytes", kBytes, 1},      {"KiB", kKiB, 1e3L},
-    {"MiB", kMiB, 1e6L},       {"TiB", kTiB, 1e12L},
-    {"bit_s", kBitS, 1},       {"Mbit_s", kMbitS, 1e6L},
-    {"Tbit_s", kTbitS, 1e12L}, {"MB_s", kMByteS, 1e6L},
-    {"seconds", kSeconds, 0},  {"duration_days", kDurationDays, 0},
+    {"bytes", tag::Bytes, 1},
+    {"KiB", tag::KiB, 1e3L},
+    {"MiB", tag::MiB, 1e6L},
+    {"TiB", tag::TiB, 1e12L},
+    {"bit_s", tag::BitsPerSec, 1},
+    {"Mbit_s", tag::MbitPerSec, 1e6L},
+    {"Tbit_s", tag::TbitPerSec, 1e12L},
+    {"MB_s", tag::MBPerSec, 1e6L},
+    {"seconds", tag::Seconds, 0},
+    {"duration_days", tag::DurationDays, 0},
 };
 
 class SiFactorTest : public ::testing::TestWithParam<SiRow> {};
@@ -514,35 +511,58 @@ class PastedAmountTest : public ::testing::Test {
     Calculator calc_;
 };
 
-TEST_F(PastedAmountTest, SizeIntoTiBIsExactAfterEnter) {
-    Paste(kTiB, "1.5 GB");
-    EXPECT_EQ(Text(kTiB), "0.001");  // its own unit while the edit waits
-    EXPECT_EQ(Text(tag::Bytes), "0");
-    calc_.Calculate(kTiB);
-    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
-    EXPECT_EQ(Text(kMiB), "1,430.511");
-    EXPECT_EQ(Text(kTiB), "0.001");
+// A paste, what the fields show while it waits for Enter, and after it.
+struct EnterRow {
+    const char* name;
+    int tag;
+    const char* pasted;
+    std::map<int, std::string> waiting;
+    std::map<int, std::string> after;
+};
+
+const EnterRow kEnterRows[] = {
+    // Its own unit while the edit waits; exact after Enter.
+    {"size_into_TiB",
+     tag::TiB,
+     "1.5 GB",
+     {{tag::TiB, "0.001"}, {tag::Bytes, "0"}},
+     {{tag::Bytes, "1,500,000,000"}, {tag::MiB, "1,430.511"}, {tag::TiB, "0.001"}}},
+    {"grouped_size_into_GiB", tag::GiB, "1,500 GB", {}, {{tag::Bytes, "1,500,000,000,000"}}},
+    {"speed_into_GB_per_s",
+     tag::GBPerSec,
+     "100 Mbps",
+     {},
+     {{tag::BitsPerSec, "100000000"}, {tag::BytesPerSec, "12500000"}}},
+    {"speed_into_kbit_per_s",
+     tag::KbitPerSec,
+     "94.3 Mbps",
+     {},
+     {{tag::BitsPerSec, "94300000"}, {tag::BytesPerSec, "11787500"}}},
+    // A value past the field's maximum is the maximum, as its text shows.
+    {"past_the_maximum_is_the_maximum",
+     tag::TiB,
+     "2000 TiB",
+     {{tag::TiB, "1,024.000"}},
+     {{tag::Bytes, "1.12589990684262E15"}}},
+};
+
+class PasteThenEnterTest : public PastedAmountTest,
+                           public ::testing::WithParamInterface<EnterRow> {};
+
+TEST_P(PasteThenEnterTest, IsTheAmountAfterEnter) {
+    const EnterRow& row = GetParam();
+    Paste(row.tag, row.pasted);
+    for (const auto& [fieldTag, text] : row.waiting) {
+        EXPECT_EQ(Text(fieldTag), text) << "waiting, " << Fields().Find(fieldTag)->Name();
+    }
+    calc_.Calculate(row.tag);
+    for (const auto& [fieldTag, text] : row.after) {
+        EXPECT_EQ(Text(fieldTag), text) << Fields().Find(fieldTag)->Name();
+    }
 }
 
-TEST_F(PastedAmountTest, GroupedSizeIntoGiB) {
-    Paste(kGiB, "1,500 GB");
-    calc_.Calculate(kGiB);
-    EXPECT_EQ(Text(tag::Bytes), "1,500,000,000,000");
-}
-
-TEST_F(PastedAmountTest, SpeedIntoGBPerSecond) {
-    Paste(kGByteS, "100 Mbps");
-    calc_.Calculate(kGByteS);
-    EXPECT_EQ(Text(tag::BitsPerSec), "100000000");
-    EXPECT_EQ(Text(tag::BytesPerSec), "12500000");
-}
-
-TEST_F(PastedAmountTest, SpeedIntoKbitPerSecond) {
-    Paste(kKbitS, "94.3 Mbps");
-    calc_.Calculate(kKbitS);
-    EXPECT_EQ(Text(tag::BitsPerSec), "94300000");
-    EXPECT_EQ(Text(tag::BytesPerSec), "11787500");
-}
+INSTANTIATE_TEST_SUITE_P(Rows, PasteThenEnterTest, ValuesIn(kEnterRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every field of the quantity, the base fields too.
 TEST_F(PastedAmountTest, IntoAnyFieldOfTheQuantity) {
@@ -562,61 +582,53 @@ TEST_F(PastedAmountTest, IntoAnyFieldOfTheQuantity) {
 
 // A keystroke after the paste makes the text the value again.
 TEST_F(PastedAmountTest, AnEditAfterThePasteIsTheText) {
-    Paste(kTiB, "1.5 GB");
-    NumericField& tib = Numeric(kTiB);
+    Paste(tag::TiB, "1.5 GB");
+    NumericField& tib = Numeric(tag::TiB);
     tib.Take(tib.Type({tib.Text(), 5, 5, 5, {}}, "5"));
-    EXPECT_EQ(Text(kTiB), "0.002");
+    EXPECT_EQ(Text(tag::TiB), "0.002");
     EXPECT_FALSE(tib.PastedAmount());
-    calc_.Calculate(kTiB);
+    calc_.Calculate(tag::TiB);
     EXPECT_EQ(Text(tag::Bytes), "2,199,023,255.552");
 }
 
 // A caret that only moves keeps the amount.
 TEST_F(PastedAmountTest, AMoveKeepsTheAmount) {
-    Paste(kTiB, "1.5 GB");
-    NumericField& tib = Numeric(kTiB);
+    Paste(tag::TiB, "1.5 GB");
+    NumericField& tib = Numeric(tag::TiB);
     const Typing moved = tib.Type({tib.Text(), 0, 0, 0, {}}, ".");
     EXPECT_EQ(moved.outcome, TypingOutcome::Moved);
     tib.Take(moved);
-    calc_.Calculate(kTiB);
+    calc_.Calculate(tag::TiB);
     EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
 }
 
 // Nothing of the amount survives the calculation, nor a write.
 TEST_F(PastedAmountTest, NothingSurvivesTheCalculation) {
-    Paste(kTiB, "1.5 GB");
-    EXPECT_TRUE(Numeric(kTiB).PastedAmount());
-    calc_.Calculate(kTiB);
+    Paste(tag::TiB, "1.5 GB");
+    EXPECT_TRUE(Numeric(tag::TiB).PastedAmount());
+    calc_.Calculate(tag::TiB);
     for (Field* f : Fields().All()) {
         if (f->Kind() == FieldKind::Numeric) {
             EXPECT_FALSE(Numeric(f->Tag()).PastedAmount()) << f->Name();
         }
     }
     // Passing through the field again reads nothing back from its rounded text.
-    calc_.Calculate(kTiB);
+    calc_.Calculate(tag::TiB);
     EXPECT_EQ(Text(tag::Bytes), "1,500,000,000");
     // Passing through marks nothing; an edit of its text, as typed, is that text.
-    Numeric(kTiB).SetUserChanged(true);
-    calc_.Calculate(kTiB);
+    Numeric(tag::TiB).SetUserChanged(true);
+    calc_.Calculate(tag::TiB);
     EXPECT_EQ(Text(tag::Bytes), "1,099,511,627.776");
 
-    Paste(kTiB, "1.5 GB");
-    Numeric(kTiB).Write(2);
-    EXPECT_FALSE(Numeric(kTiB).PastedAmount());
-}
-
-// A value past the field's maximum is the maximum, as its text shows.
-TEST_F(PastedAmountTest, PastTheMaximumIsTheMaximum) {
-    Paste(kTiB, "2000 TiB");
-    EXPECT_EQ(Text(kTiB), "1,024.000");
-    calc_.Calculate(kTiB);
-    EXPECT_EQ(Text(tag::Bytes), "1.12589990684262E15");
+    Paste(tag::TiB, "1.5 GB");
+    Numeric(tag::TiB).Write(2);
+    EXPECT_FALSE(Numeric(tag::TiB).PastedAmount());
 }
 
 // The tooltip's unrounded quantity is the pasted amount too.
 TEST_F(PastedAmountTest, UnroundedAmountIsThePastedAmount) {
-    Paste(kTiB, "1.5 GB");
-    EXPECT_EQ(UnroundedAmount(Fields(), Numeric(kTiB)), 1.5e9L);
+    Paste(tag::TiB, "1.5 GB");
+    EXPECT_EQ(UnroundedAmount(Fields(), Numeric(tag::TiB)), 1.5e9L);
 }
 
 // A tooltip reads a field's quantity unrounded: the base field's, unless the
@@ -624,7 +636,7 @@ TEST_F(PastedAmountTest, UnroundedAmountIsThePastedAmount) {
 TEST(UnroundedAmountTest, TheBaseFieldUnlessTheUserChangedTheField) {
     FieldSet fields(Locale{});
     fields.Numeric(tag::Bytes).Write(1500000);
-    NumericField& mib = fields.Numeric(kMiB);
+    NumericField& mib = fields.Numeric(tag::MiB);
     mib.Write(1.431);  // rounded, as a calculation shows it
     EXPECT_EQ(UnroundedAmount(fields, mib), 1500000);
     mib.Edit("2");

@@ -55,6 +55,19 @@ inline std::string Localize(std::string_view plain, const Locale& locale) {
     return out;
 }
 
+// Text written with `mark` where the locale's separator goes.
+inline std::string WithSeparator(std::string_view plain, char mark, std::string_view separator) {
+    std::string out;
+    for (char c : plain) {
+        if (c == mark) {
+            out += separator;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // GoogleTest parameter names may hold only letters, digits and underscores.
 inline std::string TestName(std::string_view text) {
     std::string out;

@@ -73,6 +73,13 @@ const ParseTimeRow kParseTimeRows[] = {
     {"plain_trailing_letters", kPlain, "12:30x", std::nullopt},
     {"plain_negative", kPlain, "-1", std::nullopt},
     {"plain_foreign_separator", kPlain, "12.30", std::nullopt},
+    // Leading zeros are read, up to six digits a number; seven are too many
+    // for any unit, and a long run of digits never wraps round.
+    {"plain_six_digit_hours", kPlain, "000023", Ms(23, 0, 0)},
+    {"plain_six_digits_each", kPlain, "000001:000002:000003", Ms(1, 2, 3)},
+    {"plain_seven_digit_hours_rejected", kPlain, "0000001", std::nullopt},
+    {"plain_seven_digit_seconds_rejected", kPlain, "1:2:0000003", std::nullopt},
+    {"plain_long_digit_run_rejected", kPlain, "4294967297", std::nullopt},
     {"same_dot_separator", kSame, "08.05.09", Ms(8, 5, 9)},
     {"same_colon_is_foreign", kSame, "08:05:09", std::nullopt},
     {"ratio_multibyte_separator", kRatio,

@@ -20,15 +20,7 @@ const NamedLocale kRatio{"ratio", {".", ",", "\xE2\x88\xB6", "/", DateOrder::MDY
 
 // A time written with ":" in the locale's separator.
 std::string Local(std::string_view plain, const Locale& locale) {
-    std::string out;
-    for (char c : plain) {
-        if (c == ':') {
-            out += locale.time;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return WithSeparator(plain, ':', locale.time);
 }
 
 struct TypeRow {

@@ -3,6 +3,9 @@
 # Sourced by the desktop tests: the program under a real X server and window
 # manager, driven with real mouse clicks and key presses, reporting back
 # through its clipboard summary (Ctrl+Shift+C). Sets $window and $work.
+# A test may define, before it sources this, a function before_program, run
+# once the window manager is up (a bus, a screen reader), and an array
+# program_env of VAR=value the program starts with.
 # Usage: source x-session.sh PROGRAM
 program=$1
 work=$(mktemp -d)
@@ -22,7 +25,10 @@ export DISPLAY=:$(cat "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" >"$work/log" 2>&1 &
+if declare -F before_program >/dev/null; then
+  before_program
+fi
+env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "${program_env[@]}" "$program" >"$work/log" 2>&1 &
 pids+=($!)
 
 wait_for() {  # NAME: a visible window of that title

@@ -33,10 +33,9 @@ using veldrum::ui::NumericEdit;
 
 namespace {
 
-constexpr int kMB = 3;        // grouped, maximum 1,073,741,824
-constexpr int kTB = 5;        // grouped, maximum 1024
-constexpr int kBytes = 1;     // grouped, maximum 1024^5 (shown in exponent form)
-constexpr int kSeconds = 31;  // not grouped
+// The fields the rows use: MiB and TiB group their thousands (maxima 1,073,741,824
+// and 1024), Bytes too with a maximum shown in exponent form (1024^5); Seconds
+// does not group.
 
 #define NB "\xE2\x80\xAF"  // U+202F: three bytes in UTF-8, one unit in UTF-16
 
@@ -146,6 +145,31 @@ class NumericEditTest : public QObject {
         return out.insert(Line()->cursorPosition(), QLatin1Char('|'));
     }
 
+    // The text with the caret and any selection marked as Unmark reads them.
+    QString Marks() const {
+        const QString text = Text();
+        const int caret = Line()->cursorPosition();
+        const bool selected = Line()->hasSelectedText();
+        const int start = Line()->selectionStart();
+        const int end = start + static_cast<int>(Line()->selectionLength());
+        QString out;
+        for (int i = 0; i <= text.size(); ++i) {
+            if (selected && i == end) {
+                out += caret == end ? QStringLiteral("|]") : QStringLiteral("]");
+            }
+            if (selected && i == start) {
+                out += caret == start ? QStringLiteral("[|") : QStringLiteral("[");
+            }
+            if (!selected && i == caret) {
+                out += QLatin1Char('|');
+            }
+            if (i < text.size()) {
+                out += text[i];
+            }
+        }
+        return out;
+    }
+
     QRect ButtonRect(QStyle::SubControl button) const {
         QStyleOptionSpinBox option;
         option.initFrom(edit);
@@ -192,30 +216,30 @@ class NumericEditTest : public QObject {
         };
 
         // clang-format off
-        row("selection replaced by digit", "plain", kMB, 3, 1234, "[1,234.000]", "7", "7|.000", true);
-        row("selection replaced, then more digits", "plain", kMB, 3, 1234, "[1,234.000]", "75", "75|.000", true);
-        row("caret kept behind digit when regrouped", "plain", kMB, 0, 999, "999|", "9", "9,999|", true);
-        row("digit in front of a group", "plain", kMB, 0, 1234, "1|,234", "5", "15|,234", true);
-        row("past the maximum shows the maximum", "plain", kTB, 0, 102, "102|", "5", "1,024|", true);
-        row("fourth decimal rounded away", "plain", kSeconds, 3, 1.234, "1.234|", "5", "1.235|", true);
-        row("second separator moves behind the first", "plain", kSeconds, 3, 12.5, "1|2.500", ".", "12.|500", false);
-        row("separator at 0 decimals gives 3 decimals", "plain", kSeconds, 0, 72, "72|", ".", "72.|000", false);
-        row("separator at 0 decimals, then the fraction", "plain", kSeconds, 0, 700, "700|", ".5", "700.5|00", true);
-        row("de: comma at 0 decimals, then the fraction", "de", kMB, 0, 700, "700|", ",25", "700,25|0", true);
+        row("selection replaced by digit", "plain", veldrum::tag::MiB, 3, 1234, "[1,234.000]", "7", "7|.000", true);
+        row("selection replaced, then more digits", "plain", veldrum::tag::MiB, 3, 1234, "[1,234.000]", "75", "75|.000", true);
+        row("caret kept behind digit when regrouped", "plain", veldrum::tag::MiB, 0, 999, "999|", "9", "9,999|", true);
+        row("digit in front of a group", "plain", veldrum::tag::MiB, 0, 1234, "1|,234", "5", "15|,234", true);
+        row("past the maximum shows the maximum", "plain", veldrum::tag::TiB, 0, 102, "102|", "5", "1,024|", true);
+        row("fourth decimal rounded away", "plain", veldrum::tag::Seconds, 3, 1.234, "1.234|", "5", "1.235|", true);
+        row("second separator moves behind the first", "plain", veldrum::tag::Seconds, 3, 12.5, "1|2.500", ".", "12.|500", false);
+        row("separator at 0 decimals gives 3 decimals", "plain", veldrum::tag::Seconds, 0, 72, "72|", ".", "72.|000", false);
+        row("separator at 0 decimals, then the fraction", "plain", veldrum::tag::Seconds, 0, 700, "700|", ".5", "700.5|00", true);
+        row("de: comma at 0 decimals, then the fraction", "de", veldrum::tag::MiB, 0, 700, "700|", ",25", "700,25|0", true);
         row("duration days refuse the separator", "plain", veldrum::tag::DurationDays, 0, 5, "5|", ".", "5|", false);
-        row("letter refused", "plain", kSeconds, 0, 12, "12|", "x", "12|", false);
-        row("blank refused", "plain", kSeconds, 0, 12, "1|2", " ", "1|2", false);
-        row("comma refused in plain", "plain", kMB, 0, 12, "12|", ",", "12|", false);
-        row("backspace over group separator takes the digit", "plain", kMB, 0, 1234, "1,|234", "\b", "|234", true);
-        row("delete over group separator takes the digit", "plain", kMB, 0, 1234, "1|,234", "\x7f", "1|34", true);
-        row("everything deleted reads 0", "plain", kMB, 3, 1234, "[1,234.000]", "\b", "0|.000", true);
-        row("de: dot is the second separator", "de", kMB, 3, 1234.5, "1.234,5|00", ".", "1.234,|500", false);
-        row("de: digit regroups with dots", "de", kMB, 3, 1234.5, "1.23|4,500", "5", "12.35|4,500", true);
-        row("fr: digit regroups with U+202F", "fr", kMB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
-        row("fr: caret behind two U+202F", "fr", kMB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
-        row("fr: backspace over U+202F", "fr", kMB, 0, 1234, "1" NB "|234", "\b", "|234", true);
-        row("fr: typed U+202F taken as grouping", "fr", kMB, 0, 12, "12|", NB, "12|", true);
-        row("fr: typed space taken as grouping", "fr", kMB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", true);
+        row("letter refused", "plain", veldrum::tag::Seconds, 0, 12, "12|", "x", "12|", false);
+        row("blank refused", "plain", veldrum::tag::Seconds, 0, 12, "1|2", " ", "1|2", false);
+        row("comma refused in plain", "plain", veldrum::tag::MiB, 0, 12, "12|", ",", "12|", false);
+        row("backspace over group separator takes the digit", "plain", veldrum::tag::MiB, 0, 1234, "1,|234", "\b", "|234", true);
+        row("delete over group separator takes the digit", "plain", veldrum::tag::MiB, 0, 1234, "1|,234", "\x7f", "1|34", true);
+        row("everything deleted reads 0", "plain", veldrum::tag::MiB, 3, 1234, "[1,234.000]", "\b", "0|.000", true);
+        row("de: dot is the second separator", "de", veldrum::tag::MiB, 3, 1234.5, "1.234,5|00", ".", "1.234,|500", false);
+        row("de: digit regroups with dots", "de", veldrum::tag::MiB, 3, 1234.5, "1.23|4,500", "5", "12.35|4,500", true);
+        row("fr: digit regroups with U+202F", "fr", veldrum::tag::MiB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
+        row("fr: caret behind two U+202F", "fr", veldrum::tag::MiB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
+        row("fr: backspace over U+202F", "fr", veldrum::tag::MiB, 0, 1234, "1" NB "|234", "\b", "|234", true);
+        row("fr: typed U+202F taken as grouping", "fr", veldrum::tag::MiB, 0, 12, "12|", NB, "12|", true);
+        row("fr: typed space taken as grouping", "fr", veldrum::tag::MiB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", true);
         // clang-format on
     }
 
@@ -248,28 +272,35 @@ class NumericEditTest : public QObject {
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("marked");
 
-        QTest::newRow("Up key") << kSeconds << 5.0 << Stepper::UpKey << "6.000" << true;
-        QTest::newRow("Down key") << kSeconds << 5.0 << Stepper::DownKey << "4.000" << true;
-        QTest::newRow("wheel up") << kSeconds << 5.5 << Stepper::WheelUp << "6.500" << true;
-        QTest::newRow("wheel down") << kSeconds << 5.5 << Stepper::WheelDown << "4.500" << true;
-        QTest::newRow("up button") << kSeconds << 5.0 << Stepper::UpButton << "6.000" << true;
-        QTest::newRow("down button") << kSeconds << 5.0 << Stepper::DownButton << "4.000" << true;
+        QTest::newRow("Up key") << veldrum::tag::Seconds << 5.0 << Stepper::UpKey << "6.000"
+                                << true;
+        QTest::newRow("Down key") << veldrum::tag::Seconds << 5.0 << Stepper::DownKey << "4.000"
+                                  << true;
+        QTest::newRow("wheel up") << veldrum::tag::Seconds << 5.5 << Stepper::WheelUp << "6.500"
+                                  << true;
+        QTest::newRow("wheel down")
+            << veldrum::tag::Seconds << 5.5 << Stepper::WheelDown << "4.500" << true;
+        QTest::newRow("up button")
+            << veldrum::tag::Seconds << 5.0 << Stepper::UpButton << "6.000" << true;
+        QTest::newRow("down button")
+            << veldrum::tag::Seconds << 5.0 << Stepper::DownButton << "4.000" << true;
         QTest::newRow("Down key at 0 does nothing")
-            << kSeconds << 0.0 << Stepper::DownKey << "0.000" << false;
+            << veldrum::tag::Seconds << 0.0 << Stepper::DownKey << "0.000" << false;
         QTest::newRow("wheel down at 0 does nothing")
-            << kSeconds << 0.0 << Stepper::WheelDown << "0.000" << false;
+            << veldrum::tag::Seconds << 0.0 << Stepper::WheelDown << "0.000" << false;
         QTest::newRow("down button at 0 does nothing")
-            << kSeconds << 0.0 << Stepper::DownButton << "0.000" << false;
+            << veldrum::tag::Seconds << 0.0 << Stepper::DownButton << "0.000" << false;
         QTest::newRow("Up key at the maximum does nothing")
-            << kTB << 1024.0 << Stepper::UpKey << "1,024.000" << false;
+            << veldrum::tag::TiB << 1024.0 << Stepper::UpKey << "1,024.000" << false;
         QTest::newRow("up button at the maximum does nothing")
-            << kTB << 1024.0 << Stepper::UpButton << "1,024.000" << false;
+            << veldrum::tag::TiB << 1024.0 << Stepper::UpButton << "1,024.000" << false;
         QTest::newRow("maximum in exponent form counts as the maximum")
-            << kBytes << 1125899906842624.0 << Stepper::UpKey << "1.12589990684262E015" << false;
+            << veldrum::tag::Bytes << 1125899906842624.0 << Stepper::UpKey << "1.12589990684262E015"
+            << false;
         QTest::newRow("Down key below 1 stops at 0")
-            << kSeconds << 0.5 << Stepper::DownKey << "0.000" << true;
+            << veldrum::tag::Seconds << 0.5 << Stepper::DownKey << "0.000" << true;
         QTest::newRow("Up key near the maximum stops at it")
-            << kTB << 1023.5 << Stepper::UpKey << "1,024.000" << true;
+            << veldrum::tag::TiB << 1023.5 << Stepper::UpKey << "1,024.000" << true;
     }
 
     void stepping() {
@@ -314,7 +345,7 @@ class NumericEditTest : public QObject {
 
     // A calculation writes the field: the widget follows, the mark stays clear.
     void writeRefreshesWithoutMark() {
-        Make(QStringLiteral("plain"), kMB, 3, 999.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 999.0);
         edit->setFocus(Qt::OtherFocusReason);
         Line()->setCursorPosition(3);  // 999|.000
         Type(edit, QStringLiteral("1"));
@@ -330,8 +361,54 @@ class NumericEditTest : public QObject {
         QCOMPARE(Shown(), QStringLiteral("1,234,567|"));
     }
 
+    // A calculation rewrites the field under a selection: both of its ends
+    // keep their digits, counted from the right of the whole number (or the
+    // left of the decimals), and the caret stays at the end it was at.
+    void selectionFollowsARewrite_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<double>("written");  // else the decimals switch
+        QTest::addColumn<QString>("after");
+        const double none = -1;
+        QTest::newRow("decimals added, caret at the end")
+            << 1234567.0 << 0 << QStringLiteral("1,2[34,5|]67") << none
+            << QStringLiteral("1,2[34,5|]67.000");
+        QTest::newRow("decimals added, caret at the start")
+            << 1234567.0 << 0 << QStringLiteral("1,2[|34,5]67") << none
+            << QStringLiteral("1,2[|34,5]67.000");
+        QTest::newRow("a digit more in front") << 999999.0 << 0 << QStringLiteral("9[99,9|]99")
+                                               << 1999999.0 << QStringLiteral("1,9[99,9|]99");
+        QTest::newRow("a digit more in front, caret at the start")
+            << 999999.0 << 0 << QStringLiteral("9[|99,9]99") << 1999999.0
+            << QStringLiteral("1,9[|99,9]99");
+        QTest::newRow("across the point") << 1234.5 << 3 << QStringLiteral("1,23[4.5|]00")
+                                          << 12345.25 << QStringLiteral("12,34[5.2|]50");
+        QTest::newRow("decimals dropped under it")
+            << 1234.5 << 3 << QStringLiteral("1,234.[5|]00") << none << QStringLiteral("1,235|");
+    }
+    void selectionFollowsARewrite() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, before);
+        QFETCH(double, written);
+        QFETCH(QString, after);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, decimals, value);
+        edit->setFocus(Qt::OtherFocusReason);
+        const Marked m = Unmark(before);
+        QCOMPARE(Text(), m.text);
+        Place(m);
+        QCOMPARE(Marks(), before);
+        if (written >= 0) {
+            field->Write(written);
+        } else {
+            field->SetDecimals(decimals == 0 ? 3 : 0);
+        }
+        QCOMPARE(Marks(), after);
+    }
+
     void enabledFollowsField() {
-        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1.0);
         field->SetEnabled(false);
         QVERIFY(!edit->isEnabled());
         field->SetEnabled(true);
@@ -356,7 +433,7 @@ class NumericEditTest : public QObject {
         QFETCH(Qt::FocusReason, reason);
         QFETCH(bool, emits);
         QFETCH(bool, selectsAll);
-        Make(QStringLiteral("plain"), kMB, 3, 1234.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1234.0);
         QSignalSpy entered(edit, &NumericEdit::focusEntered);
         QSignalSpy left(edit, &NumericEdit::focusLeft);
 
@@ -373,7 +450,7 @@ class NumericEditTest : public QObject {
 
     // The window switches to 3 decimals in a slot; the selection covers the result.
     void tabInSelectsAfterDecimalSwitch() {
-        Make(QStringLiteral("plain"), kMB, 0, 5.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 0, 5.0);
         connect(edit, &NumericEdit::focusEntered, this, [this] { field->SetDecimals(3); });
         QCOMPARE(Text(), QStringLiteral("5"));
         QVERIFY(other->hasFocus());
@@ -388,7 +465,7 @@ class NumericEditTest : public QObject {
     }
 
     void mouseClickInDoesNotSelect() {
-        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1234.5);
         QSignalSpy entered(edit, &NumericEdit::focusEntered);
         QVERIFY(other->hasFocus());
 
@@ -422,7 +499,7 @@ class NumericEditTest : public QObject {
         QFETCH(bool, atLeftEdge);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        Make(QStringLiteral("plain"), kSeconds, 0, value);
+        Make(QStringLiteral("plain"), veldrum::tag::Seconds, 0, value);
         connect(edit, &NumericEdit::focusEntered, this, [this] { field->SetDecimals(3); });
         const int x = atLeftEdge ? 3 : Line()->width() / 2;
         QTest::mouseClick(Line(), Qt::LeftButton, {}, QPoint(x, Line()->height() / 2));
@@ -432,7 +509,7 @@ class NumericEditTest : public QObject {
     }
 
     void focusLeftOnTabAway() {
-        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1.0);
         edit->setFocus(Qt::TabFocusReason);
         QSignalSpy left(edit, &NumericEdit::focusLeft);
         other->setFocus(Qt::TabFocusReason);
@@ -458,7 +535,7 @@ class NumericEditTest : public QObject {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, emitted);
-        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1.0);
         edit->setFocus(Qt::OtherFocusReason);
         QSignalSpy pressed(edit, &NumericEdit::enterPressed);
         QTest::keyPress(edit, key, modifiers);
@@ -491,7 +568,7 @@ class NumericEditTest : public QObject {
         QFETCH(QString, clipboard);
         QFETCH(QString, after);
         QFETCH(bool, marked);
-        Make(QStringLiteral("plain"), kMB, 3, 0.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 0.0);
         edit->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(clipboard);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -524,8 +601,7 @@ class NumericEditTest : public QObject {
         QFETCH(QString, clipboard);
         QFETCH(QString, after);
         QFETCH(bool, marked);
-        constexpr int kKbitS = 12;
-        Make(QStringLiteral("plain"), kKbitS, 3, 12.0);
+        Make(QStringLiteral("plain"), veldrum::tag::KbitPerSec, 3, 12.0);
         edit->setFocus(Qt::TabFocusReason);
         Line()->setCursorPosition(1);
         if (path == QLatin1String("middle button")) {
@@ -571,26 +647,25 @@ class NumericEditTest : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("notice");
-        constexpr int kKbitS = 12;
         auto row = [](const char* name, int tag, const char* language, const char* clipboard,
                       const char* notice) {
             QTest::newRow(name) << tag << QString::fromUtf8(language)
                                 << QString::fromUtf8(clipboard) << QString::fromUtf8(notice);
         };
-        row("speed into a size", kMB, "en", "100 Mbps", "Not a size: 100 Mbps");
-        row("size into a speed", kKbitS, "en", "100 MB", "Not a speed: 100 MB");
-        row("unknown unit", kMB, "en", "12 apples", "Not a size: 12 apples");
-        row("no number", kMB, "en", "12 %", "Not a size: 12 %");
-        row("a unit into seconds", kSeconds, "en", "1 GB", "Not a number: 1 GB");
-        row("two amounts", kKbitS, "en", "Down 94.3 Mbps Up 11.2 Mbps",
+        row("speed into a size", veldrum::tag::MiB, "en", "100 Mbps", "Not a size: 100 Mbps");
+        row("size into a speed", veldrum::tag::KbitPerSec, "en", "100 MB", "Not a speed: 100 MB");
+        row("unknown unit", veldrum::tag::MiB, "en", "12 apples", "Not a size: 12 apples");
+        row("no number", veldrum::tag::MiB, "en", "12 %", "Not a size: 12 %");
+        row("a unit into seconds", veldrum::tag::Seconds, "en", "1 GB", "Not a number: 1 GB");
+        row("two amounts", veldrum::tag::KbitPerSec, "en", "Down 94.3 Mbps Up 11.2 Mbps",
             "Which amount? Two are in the text");
-        row("three amounts", kKbitS, "en", "1 Mbps 2 Mbps 3 Mbps",
+        row("three amounts", veldrum::tag::KbitPerSec, "en", "1 Mbps 2 Mbps 3 Mbps",
             "Which amount? Several are in the text");
-        row("on one short line", kMB, "en",
+        row("on one short line", veldrum::tag::MiB, "en",
             "  a\nlong text pasted from a page, with 100 Mbps in it ",
             "Not a size: a long text pasted from a page, with 10\u2026");
-        row("in German", kMB, "de", "100 Mbps", "Keine Gr\u00F6\u00DFe: 100 Mbps");
-        row("two in French", kKbitS, "fr", "Down 94.3 Mbps Up 11.2 Mbps",
+        row("in German", veldrum::tag::MiB, "de", "100 Mbps", "Keine Gr\u00F6\u00DFe: 100 Mbps");
+        row("two in French", veldrum::tag::KbitPerSec, "fr", "Down 94.3 Mbps Up 11.2 Mbps",
             "Quelle valeur\u00A0? Le texte en contient deux");
     }
     void refusedPasteSaysWhy() {
@@ -611,7 +686,7 @@ class NumericEditTest : public QObject {
 
     // A paste taken says nothing.
     void acceptedPasteSaysNothing() {
-        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 12.0);
         edit->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(QStringLiteral("Download: 1.5 GB."));
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -638,7 +713,7 @@ class NumericEditTest : public QObject {
         QFETCH(QString, after);
         QFETCH(bool, marked);
         QFETCH(QString, notice);
-        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 12.0);
         QSignalSpy entered(edit, &NumericEdit::focusEntered);
         QSignalSpy left(edit, &NumericEdit::focusLeft);
         // Between the "2" and the ".".
@@ -677,8 +752,8 @@ class NumericEditTest : public QObject {
 
     // The field that had the focus is left first, as a click would leave it.
     void dropLeavesTheFieldBefore() {
-        Make(QStringLiteral("plain"), kMB, 3, 12.0);
-        NumericField otherField(*veldrum::FindField(kTB), locale);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 12.0);
+        NumericField otherField(*veldrum::FindField(veldrum::tag::TiB), locale);
         auto* before = new NumericEdit(otherField, window.get());
         window->layout()->addWidget(before);
         before->show();
@@ -702,7 +777,7 @@ class NumericEditTest : public QObject {
     // A disabled field refuses the drop, and the field's own text dropped on
     // itself is nothing new.
     void dropRefused() {
-        Make(QStringLiteral("plain"), kMB, 3, 12.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 12.0);
         QMimeData data;
         data.setText(QStringLiteral("1 GiB"));
         const QPoint at = edit->rect().center();
@@ -725,7 +800,7 @@ class NumericEditTest : public QObject {
     // A press on the selected text keeps the selection for a drag; without a
     // move it places the caret, as a click does.
     void pressOnSelectionWithoutMove() {
-        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1234.5);
         edit->setFocus(Qt::TabFocusReason);
         Line()->selectAll();
         Line()->setCursorPosition(0);
@@ -743,7 +818,7 @@ class NumericEditTest : public QObject {
 
     // The line edit's own menu edits it directly; the field still rules the text.
     void editThroughTheLineEditItself() {
-        Make(QStringLiteral("plain"), kTB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::TiB, 3, 1.0);
         Line()->selectAll();
         Line()->insert(QStringLiteral("99999"));
         QCOMPARE(Text(), QStringLiteral("1,024.000"));
@@ -752,7 +827,7 @@ class NumericEditTest : public QObject {
     }
 
     void spinBoxMachineryKeepsText() {
-        Make(QStringLiteral("plain"), kMB, 3, 1234.5);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1234.5);
         QString junk = QStringLiteral("abc");
         int pos = 0;
         QCOMPARE(edit->validate(junk, pos), QValidator::Acceptable);
@@ -767,7 +842,7 @@ class NumericEditTest : public QObject {
 
     // The window's fields die before its child widgets, or the other way round.
     void fieldOutlivesWidget() {
-        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1.0);
         delete edit;
         edit = nullptr;
         field->Write(7.0);
@@ -775,7 +850,7 @@ class NumericEditTest : public QObject {
     }
 
     void heldButtonTimings() {
-        Make(QStringLiteral("plain"), kMB, 3, 1.0);
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1.0);
         QCOMPARE(
             edit->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, edit),
             400);
@@ -792,8 +867,9 @@ class NumericEditTest : public QObject {
         QTest::addColumn<int>("tag");
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("value");
-        QTest::newRow("size field, 130 wide, its maximum") << kMB << 130 << 1073741824.0;
-        QTest::newRow("time field, 89 wide, a day") << kSeconds << 89 << 86400.0;
+        QTest::newRow("size field, 130 wide, its maximum")
+            << veldrum::tag::MiB << 130 << 1073741824.0;
+        QTest::newRow("time field, 89 wide, a day") << veldrum::tag::Seconds << 89 << 86400.0;
     }
 
     void look() {

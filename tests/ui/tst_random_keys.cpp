@@ -51,14 +51,17 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 struct NamedLocale {
     const char* name;
     Locale locale;
+    const char* zeroDate;  // 30 December 1899 as a date field shows it
 };
 
 // Plain ASCII; a dot that groups and a comma for decimals with short years;
 // separators of three and four UTF-8 bytes, one of them outside the BMP.
 const NamedLocale kLocales[] = {
-    {"plain", {".", ",", ":", "/", DateOrder::MDY, true}},
-    {"comma", {",", ".", ":", ".", DateOrder::DMY, false}},
-    {"multi-byte", {",", "\u202F", "\uA789", "\U0001D110", DateOrder::YMD, true}},
+    {"plain", {".", ",", ":", "/", DateOrder::MDY, true}, "12/30/1899"},
+    {"comma", {",", ".", ":", ".", DateOrder::DMY, false}, "30.12.99"},
+    {"multi-byte",
+     {",", "\u202F", "\uA789", "\U0001D110", DateOrder::YMD, true},
+     "1899\U0001D11012\U0001D11030"},
 };
 
 enum class Kind { Numeric, Time, Date };
@@ -73,10 +76,22 @@ struct Setup {
 // Size fields group their thousands, the others do not; among them are
 // maxima shown in exponent form (1024^5 bytes, 8 x 1024^5 bit/s).
 const Setup kSetups[] = {
-    {"numeric grouped 0", Kind::Numeric, {1, 3, 5}, 0},
-    {"numeric grouped 3", Kind::Numeric, {1, 3, 5}, 3},
-    {"numeric plain 0", Kind::Numeric, {11, 31, 34}, 0},
-    {"numeric plain 3", Kind::Numeric, {11, 31, 34}, 3},
+    {"numeric grouped 0",
+     Kind::Numeric,
+     {veldrum::tag::Bytes, veldrum::tag::MiB, veldrum::tag::TiB},
+     0},
+    {"numeric grouped 3",
+     Kind::Numeric,
+     {veldrum::tag::Bytes, veldrum::tag::MiB, veldrum::tag::TiB},
+     3},
+    {"numeric plain 0",
+     Kind::Numeric,
+     {veldrum::tag::BitsPerSec, veldrum::tag::Seconds, veldrum::tag::Days},
+     0},
+    {"numeric plain 3",
+     Kind::Numeric,
+     {veldrum::tag::BitsPerSec, veldrum::tag::Seconds, veldrum::tag::Days},
+     3},
     {"time", Kind::Time, {veldrum::tag::TimeStart}, 0},
     {"date", Kind::Date, {veldrum::tag::DateStart}, 0},
 };
@@ -365,7 +380,7 @@ class RandomKeysTest : public QObject {
             auto readsAsDate = [&](const std::string& text) {
                 return date != nullptr &&
                        (veldrum::ParseDate(text, date->FieldLocale(), kToday) != DateTime{} ||
-                        text == veldrum::FormatDate(DateTime{}, date->FieldLocale()));
+                        text == kLocales[localeIndex].zeroDate);
             };
             if (readsAsDate(startText)) {
                 lastDate = startText;

@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
+#include <utility>
 
 #include "calc/calculator.h"
 #include "calc/datetime.h"
@@ -55,6 +56,27 @@ struct Message {
     // A text with a count has a form for each plural of the language.
     QStringList forms = {};
     QString comment = {};
+};
+
+// The words the window is drawn with, and its warning: each catalogue must
+// carry them, whatever else it holds.
+const std::pair<const char*, const char*> kWindowTexts[] = {
+    {"Window", "Reset"},
+    {"Window", "Size"},
+    {"Window", "Speed (bits)"},
+    {"Window", "Speed (bytes)"},
+    {"Window", "Times"},
+    {"Window", "Duration"},
+    {"Window", "Duration:"},
+    {"Window", "Start:"},
+    {"Window", "End:"},
+    {"Window", "Now"},
+    {"Window", "Warning"},
+    {"Window", "Some values are on their limit.\nResults may not be accurate"},
+    {"Unit", "Seconds"},
+    {"Unit", "Minutes"},
+    {"Unit", "Hours"},
+    {"Unit", "Days"},
 };
 
 // The messages of a .ts file as the repository holds it.
@@ -403,6 +425,12 @@ class TranslationsTest : public QObject {
         for (const Message& m : messages) {
             sources << m.context + QLatin1Char('|') + m.source;
         }
+        for (const auto& [context, source] : kWindowTexts) {
+            const QString text =
+                QString::fromLatin1(context) + QLatin1Char('|') + QString::fromLatin1(source);
+            QVERIFY2(sources.contains(text), qPrintable(text));
+        }
+        // The catalogues agree on the rest.
         QSet<QString> german;
         for (const Message& m : ReadTs(QStringLiteral("de"))) {
             german << m.context + QLatin1Char('|') + m.source;

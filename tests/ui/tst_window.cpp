@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QPalette>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
@@ -29,16 +31,12 @@
 #include <utility>
 
 #include "calc/datetime.h"
-#include "calc/field_table.h"
 #include "ui/application.h"
 #include "ui/field_notice.h"
-#include "ui/layout.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
 
 using veldrum::DateTime;
-using veldrum::ui::Place;
-using veldrum::ui::Placement;
 using veldrum::ui::TfrmMain;
 
 namespace {
@@ -48,10 +46,6 @@ const DateTime kNow = veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
 // What an end field's tooltip adds about its command.
 const QString kUntilEndTip = QStringLiteral(
     "\nUntil this end (Ctrl+D): the duration becomes the time from the start to this end");
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The text a field shows: its own, or its one line edit's.
 QString Shown(QWidget* w) {
@@ -80,6 +74,145 @@ QString HoverToolTip(QWidget* w) {
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return shown;
+}
+
+// What a screen reader announces for each input field, pin and button.
+const std::pair<const char*, const char*> kAccessibleNames[] = {
+    {"speBytes", "Size in Bytes"},
+    {"speKB", "Size in KiB"},
+    {"speMB", "Size in MiB"},
+    {"speGB", "Size in GiB"},
+    {"speTB", "Size in TiB"},
+    {"speBit_S", "Speed in bit/s"},
+    {"speKbit_S", "Speed in kbit/s"},
+    {"speMbit_S", "Speed in Mbit/s"},
+    {"speGbit_S", "Speed in Gbit/s"},
+    {"speTbit_S", "Speed in Tbit/s"},
+    {"speByte_S", "Speed in bytes/s"},
+    {"speKbyte_S", "Speed in kB/s"},
+    {"speMbyte_S", "Speed in MB/s"},
+    {"speGbyte_S", "Speed in GB/s"},
+    {"speTbyte_S", "Speed in TB/s"},
+    {"speSeconds", "Time in seconds"},
+    {"speMinutes", "Time in minutes"},
+    {"speHours", "Time in hours"},
+    {"speDays", "Time in days"},
+    {"speDurationDays", "Duration, whole days"},
+    {"speDurationTime", "Duration, time of day"},
+    {"speTimeStart", "Start time"},
+    {"dedDateStart", "Start date"},
+    {"speTimeEnd", "End time"},
+    {"dedDateEnd", "End date"},
+    {"sbSize", "Lock the size"},
+    {"sbSpeedBits", "Lock the speed"},
+    {"sbSpeedBytes", "Lock the speed"},
+    {"sbTimes", "Lock the time"},
+    {"sbDuration", "Lock the time"},
+    {"btnNow", "Now"},
+    {"btnReset", "Reset"},
+};
+
+// Where the window puts each control: its parent, its rectangle there and
+// its caption; "frmMain" is the window itself.
+struct Spot {
+    const char* name;
+    const char* parent;
+    QRect rect;  // a label: its top left only
+    const char* caption;
+};
+
+const Spot kSpots[] = {
+    {"btnReset", "frmMain", {465, 278, 75, 25}, "Reset"},
+    {"gboxSize", "frmMain", {8, 8, 217, 161}, "Size"},
+    {"gboxSpeedBits", "frmMain", {231, 8, 154, 161}, "Speed (bits)"},
+    {"gboxSpeedBytes", "frmMain", {391, 8, 154, 161}, "Speed (bytes)"},
+    {"gboxTimes", "frmMain", {8, 175, 154, 138}, "Times"},
+    {"gboxDuration", "frmMain", {168, 175, 291, 138}, "Duration"},
+
+    {"sbSize", "gboxSize", {191, 3, 23, 23}, ""},
+    {"speBytes", "gboxSize", {13, 24, 130, 21}, ""},
+    {"speKB", "gboxSize", {13, 51, 130, 21}, ""},
+    {"speMB", "gboxSize", {13, 78, 130, 21}, ""},
+    {"speGB", "gboxSize", {13, 105, 130, 21}, ""},
+    {"speTB", "gboxSize", {13, 132, 130, 21}, ""},
+    {"lblBytes", "gboxSize", {150, 27, 0, 0}, "Bytes"},
+    {"lblKB", "gboxSize", {150, 54, 0, 0}, "KiB"},
+    {"lblMB", "gboxSize", {150, 81, 0, 0}, "MiB"},
+    {"lblGB", "gboxSize", {150, 109, 0, 0}, "GiB"},
+    {"lblTB", "gboxSize", {150, 135, 0, 0}, "TiB"},
+
+    {"sbSpeedBits", "gboxSpeedBits", {128, 3, 23, 22}, ""},
+    {"speBit_S", "gboxSpeedBits", {13, 24, 89, 21}, ""},
+    {"speKbit_S", "gboxSpeedBits", {13, 51, 89, 21}, ""},
+    {"speMbit_S", "gboxSpeedBits", {13, 78, 89, 21}, ""},
+    {"speGbit_S", "gboxSpeedBits", {13, 105, 89, 21}, ""},
+    {"speTbit_S", "gboxSpeedBits", {13, 132, 89, 21}, ""},
+    {"lblBit_S", "gboxSpeedBits", {108, 27, 0, 0}, "bit/s"},
+    {"lblKbit_S", "gboxSpeedBits", {108, 54, 0, 0}, "kbit/s"},
+    {"lblMbit_S", "gboxSpeedBits", {108, 81, 0, 0}, "Mbit/s"},
+    {"lblGbit_S", "gboxSpeedBits", {108, 108, 0, 0}, "Gbit/s"},
+    {"lblTbit_S", "gboxSpeedBits", {108, 135, 0, 0}, "Tbit/s"},
+
+    {"sbSpeedBytes", "gboxSpeedBytes", {128, 3, 23, 22}, ""},
+    {"speByte_S", "gboxSpeedBytes", {13, 24, 89, 21}, ""},
+    {"speKbyte_S", "gboxSpeedBytes", {13, 51, 89, 21}, ""},
+    {"speMbyte_S", "gboxSpeedBytes", {13, 78, 89, 21}, ""},
+    {"speGbyte_S", "gboxSpeedBytes", {13, 105, 89, 21}, ""},
+    {"speTbyte_S", "gboxSpeedBytes", {13, 132, 89, 21}, ""},
+    {"lblByte_S", "gboxSpeedBytes", {108, 27, 0, 0}, "bytes/s"},
+    {"lblKbyte_S", "gboxSpeedBytes", {108, 59, 0, 0}, "kB/s"},
+    {"lblMbyte_S", "gboxSpeedBytes", {108, 81, 0, 0}, "MB/s"},
+    {"lblGbyte_S", "gboxSpeedBytes", {108, 108, 0, 0}, "GB/s"},
+    {"lblTbyte_S", "gboxSpeedBytes", {108, 135, 0, 0}, "TB/s"},
+
+    {"sbTimes", "gboxTimes", {128, 3, 23, 22}, ""},
+    {"speSeconds", "gboxTimes", {13, 24, 89, 21}, ""},
+    {"speMinutes", "gboxTimes", {13, 51, 89, 21}, ""},
+    {"speHours", "gboxTimes", {13, 78, 89, 21}, ""},
+    {"speDays", "gboxTimes", {13, 105, 89, 21}, ""},
+    {"lblSeconds", "gboxTimes", {108, 27, 0, 0}, "Seconds"},
+    {"lblMinutes", "gboxTimes", {108, 54, 0, 0}, "Minutes"},
+    {"lblHours", "gboxTimes", {108, 81, 0, 0}, "Hours"},
+    {"lblDays", "gboxTimes", {108, 108, 0, 0}, "Days"},
+
+    {"sbDuration", "gboxDuration", {265, 3, 23, 22}, ""},
+    {"lblDuration", "gboxDuration", {12, 27, 0, 0}, "Duration:"},
+    {"speDurationDays", "gboxDuration", {60, 24, 45, 21}, ""},
+    {"lblDurationDays", "gboxDuration", {105, 27, 0, 0}, "Days"},
+    {"speDurationTime", "gboxDuration", {139, 24, 73, 21}, ""},
+    {"lblStart", "gboxDuration", {26, 54, 0, 0}, "Start:"},
+    {"speTimeStart", "gboxDuration", {60, 51, 73, 21}, ""},
+    {"dedDateStart", "gboxDuration", {139, 51, 94, 21}, ""},
+    {"btnNow", "gboxDuration", {239, 51, 49, 21}, "Now"},
+    {"lblEnd", "gboxDuration", {32, 81, 0, 0}, "End:"},
+    {"speTimeEnd", "gboxDuration", {60, 78, 73, 21}, ""},
+    {"dedDateEnd", "gboxDuration", {139, 78, 94, 21}, ""},
+};
+
+// The keyboard's way round the window, from the button that has the focus
+// at start; the pins are left out.
+const char* const kTabOrder[] = {
+    "btnReset",        "speBytes",        "speKB",        "speMB",        "speGB",
+    "speTB",           "speBit_S",        "speKbit_S",    "speMbit_S",    "speGbit_S",
+    "speTbit_S",       "speByte_S",       "speKbyte_S",   "speMbyte_S",   "speGbyte_S",
+    "speTbyte_S",      "speSeconds",      "speMinutes",   "speHours",     "speDays",
+    "speDurationDays", "speDurationTime", "speTimeStart", "dedDateStart", "btnNow",
+    "speTimeEnd",      "dedDateEnd",
+};
+
+// The control of the tab order that holds the focus, through the part of it
+// (a spin box's line edit) that Qt gives the focus to.
+QString NamedControl(QWidget* focus) {
+    for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        for (const char* name : kTabOrder) {
+            if (w->objectName() == QLatin1String(name)) {
+                return w->objectName();
+            }
+        }
+    }
+    return focus == nullptr ? QStringLiteral("(nothing)")
+                            : QString::fromLatin1(focus->metaObject()->className()) +
+                                  QLatin1Char(' ') + focus->objectName();
 }
 
 // The offscreen platform cannot raise a tooltip and says so each time; that
@@ -165,41 +298,7 @@ class WindowTest : public QObject {
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        const std::pair<const char*, const char*> rows[] = {
-            {"speBytes", "Size in Bytes"},
-            {"speKB", "Size in KiB"},
-            {"speMB", "Size in MiB"},
-            {"speGB", "Size in GiB"},
-            {"speTB", "Size in TiB"},
-            {"speBit_S", "Speed in bit/s"},
-            {"speKbit_S", "Speed in kbit/s"},
-            {"speMbit_S", "Speed in Mbit/s"},
-            {"speGbit_S", "Speed in Gbit/s"},
-            {"speTbit_S", "Speed in Tbit/s"},
-            {"speByte_S", "Speed in bytes/s"},
-            {"speKbyte_S", "Speed in kB/s"},
-            {"speMbyte_S", "Speed in MB/s"},
-            {"speGbyte_S", "Speed in GB/s"},
-            {"speTbyte_S", "Speed in TB/s"},
-            {"speSeconds", "Time in seconds"},
-            {"speMinutes", "Time in minutes"},
-            {"speHours", "Time in hours"},
-            {"speDays", "Time in days"},
-            {"speDurationDays", "Duration, whole days"},
-            {"speDurationTime", "Duration, time of day"},
-            {"speTimeStart", "Start time"},
-            {"dedDateStart", "Start date"},
-            {"speTimeEnd", "End time"},
-            {"dedDateEnd", "End date"},
-            {"sbSize", "Lock the size"},
-            {"sbSpeedBits", "Lock the speed"},
-            {"sbSpeedBytes", "Lock the speed"},
-            {"sbTimes", "Lock the time"},
-            {"sbDuration", "Lock the time"},
-            {"btnNow", "Now"},
-            {"btnReset", "Reset"},
-        };
-        for (const auto& [control, name] : rows) {
+        for (const auto& [control, name] : kAccessibleNames) {
             QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(name);
         }
     }
@@ -258,13 +357,8 @@ class WindowTest : public QObject {
     // so none is announced without a name.
     void everyControlNamed() {
         QStringList named;
-        for (const auto& f : veldrum::FieldTable()) {
-            named << Text(f.name);
-        }
-        for (const Placement& p : veldrum::ui::WindowLayout()) {
-            if (p.kind == Place::Pin || p.kind == Place::Button) {
-                named << Text(p.name);
-            }
+        for (const auto& [control, name] : kAccessibleNames) {
+            named << QString::fromLatin1(control);
         }
         const auto inputs = window->findChildren<QWidget*>();
         int checked = 0;
@@ -387,13 +481,11 @@ class WindowTest : public QObject {
         QVERIFY2(tip.contains(key), qPrintable(tip));
 
         QTest::keySequence(window.get(), QKeySequence(key));
-        for (const Placement& p : veldrum::ui::WindowLayout()) {
-            if (p.kind == Place::Pin) {
-                auto* button = qobject_cast<QAbstractButton*>(Control(Text(p.name)));
-                QVERIFY(button != nullptr);
-                QVERIFY2(button->isChecked() == downAfterKey.contains(Text(p.name)),
-                         qPrintable(Text(p.name)));
-            }
+        for (const char* name :
+             {"sbSize", "sbSpeedBits", "sbSpeedBytes", "sbTimes", "sbDuration"}) {
+            auto* button = qobject_cast<QAbstractButton*>(Control(QString::fromLatin1(name)));
+            QVERIFY(button != nullptr);
+            QVERIFY2(button->isChecked() == downAfterKey.contains(QString::fromLatin1(name)), name);
         }
 
         // While locked, the tip says how to unlock, and after it how to lock again.
@@ -476,44 +568,84 @@ class WindowTest : public QObject {
         QCOMPARE(window->windowTitle(), QStringLiteral("Veldrum"));
     }
 
-    // Every control where the layout table puts it, inside the parent it names.
+    // Every control at its pixels inside its parent, with its caption. A
+    // label's size follows its text, so only its top left is given.
     void geometry_data() {
-        QTest::addColumn<int>("row");
-        const auto layout = veldrum::ui::WindowLayout();
-        for (size_t i = 0; i < layout.size(); ++i) {
-            QTest::newRow(std::string(layout[i].name).c_str()) << static_cast<int>(i);
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        for (const Spot& s : kSpots) {
+            QTest::newRow(s.name) << QString::fromLatin1(s.parent) << s.rect
+                                  << QString::fromLatin1(s.caption);
         }
     }
     void geometry() {
-        QFETCH(int, row);
-        const Placement& p = veldrum::ui::WindowLayout()[static_cast<size_t>(row)];
-        QWidget* w = Control(Text(p.name));
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        QWidget* w = Control(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(w != nullptr);
-        QWidget* parent = w->parentWidget();
-        QCOMPARE(parent->objectName(), p.parent.empty() ? window->objectName() : Text(p.parent));
-        if (p.kind == Place::Label) {
-            QCOMPARE(w->pos(), QPoint(p.left, p.top));
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->pos(), rect.topLeft());
+            QCOMPARE(label->text(), caption);
+            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
         } else {
-            QCOMPARE(w->geometry(), QRect(p.left, p.top, p.width, p.height));
+            QCOMPARE(w->geometry(), rect);
         }
-        QVERIFY2(parent->rect().contains(w->geometry()), "clipped by its parent");
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), "clipped by its parent");
+        if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            QCOMPARE(box->title(), caption);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QCOMPARE(button->text(), caption);
+        }
+    }
 
-        if (p.kind == Place::Field && p.labelLeft != 0) {
-            const QString name = QStringLiteral("lbl") + Text(p.name.substr(3));
-            auto* label = qobject_cast<QLabel*>(Control(name));
-            QVERIFY(label != nullptr);
-            QCOMPARE(label->parentWidget(), parent);
-            QCOMPARE(label->pos(), QPoint(p.labelLeft, p.labelTop));
-            QCOMPARE(label->text(), Text(veldrum::FindField(p.name)->unit));
-            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
-            QVERIFY2(parent->rect().contains(label->geometry()), "label clipped by its box");
+    // No control of the window's own stands outside the table above.
+    void everyControlPlaced() {
+        QStringList placed;
+        for (const Spot& s : kSpots) {
+            placed << QString::fromLatin1(s.name);
         }
-        if (p.kind == Place::Label) {
-            auto* label = qobject_cast<QLabel*>(w);
-            QVERIFY(label != nullptr);
-            QCOMPARE(label->text(), Text(p.caption));
-            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
+        int seen = 0;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            for (const char* prefix : {"gbox", "lbl", "spe", "ded", "sb", "btn"}) {
+                if (name.startsWith(QLatin1String(prefix))) {
+                    QVERIFY2(placed.contains(name), qPrintable(name));
+                    ++seen;
+                }
+            }
         }
+        QCOMPARE(seen, static_cast<int>(std::size(kSpots)));
+    }
+
+    // Tab from Reset visits every field and button once, in the window's
+    // order, and comes back to Reset; Shift+Tab walks the same way back.
+    void tabOrder() {
+        QWidget* reset = Control(QStringLiteral("btnReset"));
+        QCOMPARE(QApplication::focusWidget(), reset);
+        QStringList forward;
+        for (size_t i = 0; i < std::size(kTabOrder); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << NamedControl(QApplication::focusWidget());
+        }
+        QStringList expected;
+        for (size_t i = 1; i <= std::size(kTabOrder); ++i) {
+            expected << QString::fromLatin1(kTabOrder[i % std::size(kTabOrder)]);
+        }
+        QCOMPARE(forward, expected);
+
+        QStringList backward;
+        for (size_t i = 0; i < std::size(kTabOrder); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << NamedControl(QApplication::focusWidget());
+        }
+        expected.clear();
+        for (size_t i = std::size(kTabOrder); i-- > 0;) {
+            expected << QString::fromLatin1(kTabOrder[i]);
+        }
+        QCOMPARE(backward, expected);
     }
 
     // The window's icon at the sizes a desktop asks for, there once the
