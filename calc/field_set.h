@@ -11,7 +11,7 @@
 
 namespace veldrum {
 
-// The 25 fields of the window, made from the field table, in creation order.
+// Every field of the window, made from the field table, in creation order.
 class FieldSet {
   public:
     explicit FieldSet(Locale locale);
