@@ -386,6 +386,14 @@ class NumericEditTest : public QObject {
                                           << 12345.25 << QStringLiteral("12,34[5.2|]50");
         QTest::newRow("decimals dropped under it")
             << 1234.5 << 3 << QStringLiteral("1,234.[5|]00") << none << QStringLiteral("1,235|");
+        // Entering with the keyboard selects it all, the caret at the front
+        // for stepping; a rewrite keeps both.
+        QTest::newRow("all of it, caret at the start")
+            << 1234567.0 << 0 << QStringLiteral("[|1,234,567]") << none
+            << QStringLiteral("[|1,234,567.000]");
+        QTest::newRow("all of it, caret at the end")
+            << 1234567.0 << 0 << QStringLiteral("[1,234,567|]") << none
+            << QStringLiteral("[1,234,567.000|]");
     }
     void selectionFollowsARewrite() {
         QFETCH(double, value);
