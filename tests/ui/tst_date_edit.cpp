@@ -360,6 +360,26 @@ class DateEditTest : public QObject {
         edit->closeCalendar();
     }
 
+    // The calendar's weeks begin on the day the field's locale begins them.
+    void calendarWeekBeginsAsTheLocaleSays_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("first");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << static_cast<int>(Qt::Sunday);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << static_cast<int>(Qt::Monday);
+    }
+    void calendarWeekBeginsAsTheLocaleSays() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, first);
+        Make();
+        edit->setLocale(locale);
+        QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(edit->isCalendarOpen());
+        QCOMPARE(static_cast<int>(edit->calendar()->firstDayOfWeek()), first);
+        edit->closeCalendar();
+    }
+
     // The button opens the calendar and a click on a day takes it.
     void calendarWithTheMouse() {
         Make();
