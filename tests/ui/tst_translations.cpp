@@ -464,14 +464,30 @@ class TranslationsTest : public QObject {
 
     // What the window shows is translated wherever it is words: no text
     // left in English that the catalogue does not keep so.
+    // The window's texts, and those that change while a quantity is locked.
+    QHash<QString, QString> TextsLockedToo() {
+        QHash<QString, QString> texts = Texts(*window);
+        for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3"}) {
+            QTest::keySequence(window.get(), QKeySequence(QString::fromLatin1(key)));
+            const QHash<QString, QString> locked = Texts(*window);
+            for (auto it = locked.cbegin(); it != locked.cend(); ++it) {
+                if (texts.value(it.key()) != it.value()) {
+                    texts.insert(it.key() + QStringLiteral(" locked"), it.value());
+                }
+            }
+            QTest::keySequence(window.get(), QKeySequence(QString::fromLatin1(key)));
+        }
+        return texts;
+    }
+
     void windowTranslated_data() { AddLanguages(false); }
     void windowTranslated() {
         QFETCH(QString, language);
         Open(QStringLiteral("en"));
-        const QHash<QString, QString> english = Texts(*window);
+        const QHash<QString, QString> english = TextsLockedToo();
         const QString summary = window->Summary();
         Open(language);
-        const QHash<QString, QString> shown = Texts(*window);
+        const QHash<QString, QString> shown = TextsLockedToo();
         QCOMPARE(shown.keys().size(), english.keys().size());
         // The calendar buttons are named, in each language.
         QCOMPARE(english.value(QStringLiteral("dedDateStart.calendar.name")),
