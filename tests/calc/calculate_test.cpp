@@ -337,6 +337,16 @@ TEST_P(VisitTest, KeepsTheTagsAndDerives) {
 INSTANTIATE_TEST_SUITE_P(Rows, VisitTest, ::testing::ValuesIn(kVisitRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tag that no field carries is current after its call, and a second call
+// with it changes nothing, as with any tag.
+TEST_F(CalculateTest, ATagOfNoFieldTwiceIsOneVisit) {
+    Enter(tag::MiB, "2");
+    calc_.Calculate(7);
+    calc_.Calculate(7);
+    EXPECT_EQ(calc_.CurrentTag(), 7);
+    EXPECT_EQ(calc_.PreviousTag(), tag::MiB);
+}
+
 // The keyboard's way to Hours after a size: passing the empty speed and the
 // seconds keeps the size as the edit before, so the speed is derived.
 TEST_F(CalculateTest, PassingEmptyFieldsKeepsTheSizeTyped) {
