@@ -7,6 +7,7 @@
 #include <array>
 
 #include "calc/number_text.h"
+#include "calc/pins.h"
 #include "calc/quantity_text.h"
 #include "calc/rounding.h"
 
@@ -184,7 +185,7 @@ QString UnitToolTip(const FieldInfo& field, const Locale& locale) {
 }
 
 QString SiReading(const FieldInfo& field, long double base, const Locale& locale) {
-    const bool speed = field.group == Group::SpeedBits || field.group == Group::SpeedBytes;
+    const bool speed = QuantityOf(field.group) == Quantity::Speed;
     const long double si = SiFactor(field);
     if (!speed || si <= 1 || !(base > 0)) {
         return {};

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "calc/pins.h"
 #include "field_notice.h"
 #include "screen_reader.h"
 
@@ -143,14 +144,13 @@ QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted
     if (shown.size() > kShown) {
         shown = shown.left(kShown - 1) + QChar(0x2026);
     }
-    switch (field.group) {
-        case Group::Size:
+    switch (QuantityOf(field.group)) {
+        case Quantity::Size:
             return QCoreApplication::translate("Paste", "Not a size: %1").arg(shown);
-        case Group::SpeedBits:
-        case Group::SpeedBytes:
+        case Quantity::Speed:
             return QCoreApplication::translate("Paste", "Not a speed: %1").arg(shown);
-        case Group::Times:
-        case Group::Duration:
+        case Quantity::Time:
+        case Quantity::None:
             break;
     }
     return QCoreApplication::translate("Paste", "Not a number: %1").arg(shown);

@@ -335,14 +335,7 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
             }
         }
     }
-    // A speed also reads in SI units, from its unrounded quantity.
-    if (field.Kind() == FieldKind::Numeric) {
-        const QString si =
-            SiReading(field.Info(), UnroundedAmount(fields_, field), fields_.FieldLocale());
-        if (!si.isEmpty()) {
-            tip += QStringLiteral("\n= ") + si;
-        }
-    }
+    tip = WithSiReading(tip, field);
     // A text wider than its field shows only its start, which reads as another number.
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit == nullptr) {
@@ -410,23 +403,25 @@ void TfrmMain::Calculated(int tag, const std::vector<std::string>& before) {
     }
 }
 
-QString TfrmMain::FieldDescription(const QWidget* widget, const Field& field) const {
+QString TfrmMain::WithSiReading(const QString& text, const Field& field) const {
+    if (field.Kind() != FieldKind::Numeric) {
+        return text;
+    }
     const QString si =
         SiReading(field.Info(), UnroundedAmount(fields_, field), fields_.FieldLocale());
-    return si.isEmpty() ? widget->toolTip() : widget->toolTip() + QStringLiteral("\n= ") + si;
+    return si.isEmpty() ? text : text + QStringLiteral("\n= ") + si;
 }
 
 void TfrmMain::DescribeSpeeds(QWidget* entering) {
     for (const auto& [widget, field] : fieldWidgets_) {
-        const Group group = field->Info().group;
-        const bool speed = group == Group::SpeedBits || group == Group::SpeedBytes;
+        const bool speed = QuantityOf(field->Info().group) == Quantity::Speed;
         // A change at the focus is spoken at once; the field's own reading
         // waits for its next entry. Each change is an event to every screen
         // reader, so only a change is made.
         if (!speed || (entering != nullptr ? widget != entering : HoldsFocus(widget))) {
             continue;
         }
-        const QString description = FieldDescription(widget, *field);
+        const QString description = WithSiReading(widget->toolTip(), *field);
         if (widget->accessibleDescription() != description) {
             widget->setAccessibleDescription(description);
         }

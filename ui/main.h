@@ -101,8 +101,9 @@ class TfrmMain : public QWidget, private Form {
     // After a calculation of `tag` that the user started: the speeds' readings
     // and, for a screen reader, what it derived.
     void Calculated(int tag, const std::vector<std::string>& before);
-    // What a screen reader reads of a field: its tooltip, with a speed's SI reading.
-    QString FieldDescription(const QWidget* widget, const Field& field) const;
+    // The text with a speed's reading in SI units below it, from its
+    // unrounded quantity: for its tooltip and what a screen reader reads.
+    QString WithSiReading(const QString& text, const Field& field) const;
     // The speed field `entering`'s description, or without one every speed
     // field's but that of the field with the focus.
     void DescribeSpeeds(QWidget* entering);

@@ -100,36 +100,29 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
     edit_.FocusOut(event, [this, event] { QAbstractSpinBox::focusOutEvent(event); });
 }
 
-bool NumericEdit::TakesDrop(const QDropEvent* event) const {
+bool NumericEdit::AcceptDrop(QDropEvent* event) const {
     // The field's own text dropped on itself would only be taken again.
-    return field_.Enabled() && event->mimeData()->hasText() && event->source() != lineEdit();
+    if (!field_.Enabled() || !event->mimeData()->hasText() || event->source() == lineEdit()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 void NumericEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (!TakesDrop(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    AcceptDrop(event);
 }
 
 void NumericEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (!TakesDrop(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    AcceptDrop(event);
 }
 
 void NumericEdit::dropEvent(QDropEvent* event) {
-    if (!TakesDrop(event)) {
-        event->ignore();
+    if (!AcceptDrop(event)) {
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     drop_ = PendingDrop{event->mimeData()->text(),
                         lineEdit()->mapFrom(this, event->position().toPoint())};
     // The source hears of the drop first.
@@ -151,9 +144,6 @@ void NumericEdit::TakeDrop() {
     activationTimer_.stop();
     const PendingDrop dropped = *drop_;
     drop_.reset();
-    if (!field_.Enabled()) {
-        return;
-    }
     // Leaving the field that had the focus calculates it first, and may
     // show a box.
     QPointer<NumericEdit> self(this);

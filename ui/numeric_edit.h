@@ -64,7 +64,8 @@ class NumericEdit : public QAbstractSpinBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool TakesDrop(const QDropEvent* event) const;
+    // Accepts a drag or drop of text as a copy, or ignores it; whether it did.
+    bool AcceptDrop(QDropEvent* event) const;
     // The dropped text, once the focus is here; run from the event loop, as
     // leaving another field may calculate and show a box.
     void TakeDrop();
