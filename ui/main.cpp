@@ -115,9 +115,9 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     const std::optional<QFont> installed = InstalledFont(family);
     if (installed) {
         setFont(*installed);
-    }
-    Build();
-    if (!installed) {
+        WithFontLent(*installed, [this] { Build(); });
+    } else {
+        Build();
         UseWindowFont(*this, family);
     }
     FormCreate();

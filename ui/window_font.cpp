@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_font.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -81,6 +82,18 @@ std::vector<TextRoom> TextRooms(const QWidget& window) {
         }
     }
     return rooms;
+}
+
+void WithFontLent(const QFont& font, const std::function<void()>& build) {
+    const QFont own = QApplication::font();
+    // Underlined, the loan differs from the window's font, and the widgets
+    // inherit theirs from the window as they do under any other application
+    // font; only a line edit's first layout, dropped at once, reads it.
+    QFont lent = font;
+    lent.setUnderline(true);
+    QApplication::setFont(lent);
+    build();
+    QApplication::setFont(own);
 }
 
 void UseWindowFont(QWidget& window, const QString& family) {

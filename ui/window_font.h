@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,5 +38,10 @@ std::vector<TextRoom> TextRooms(const QWidget& window);
 
 // Gives the window its font and sizes its labels to it.
 void UseWindowFont(QWidget& window, const QString& family);
+
+// Runs build with the application's font lent the window's face. A line edit
+// lays out its first, empty text in the application's font before it takes
+// its own, and would load a second face that nothing shows.
+void WithFontLent(const QFont& font, const std::function<void()>& build);
 
 }  // namespace veldrum::ui

@@ -161,16 +161,28 @@ class WindowLookTest : public QObject {
         Save(window, QString::fromLatin1(QTest::currentDataTag()));
     }
 
-    // Where Tahoma is installed it is used as it is, whatever the rooms say.
+    // Where Tahoma is installed it is used as it is, whatever the rooms say,
+    // in every field too; message boxes and tooltips keep the system's face.
     void tahomaWhereInstalled() {
         if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             QSKIP("no Tahoma here (fonts-wine)");
         }
+        const QFont system = QApplication::font();
         TfrmMain window(QLocale(QStringLiteral("en_US")), [] { return kNow; });
+        QCOMPARE(QApplication::font(), system);
         const QFontInfo used(window.font());
         QCOMPARE(used.family(), QStringLiteral("Tahoma"));
         QCOMPARE(used.pixelSize(), veldrum::ui::kFontPixels);
         QVERIFY(veldrum::ui::Fits(window.font(), veldrum::ui::TextRooms(window)));
+        // Each control's font holds the face as its own, so that one given
+        // it (the calendar takes its field's) shows Tahoma too.
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            QWidget given;
+            given.setFont(control->font());
+            const QFontInfo shown(given.font());
+            QVERIFY2(shown.family() == QStringLiteral("Tahoma") && !shown.underline(),
+                     qPrintable(control->objectName() + QLatin1Char(' ') + shown.family()));
+        }
     }
 
     // The stand-in is as large as the tightest caption allows: one pixel more
