@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 
+#include "window_font.h"
 #include "window_icon.h"
 
 namespace veldrum::ui {
@@ -16,13 +15,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QString::fromLatin1(kTitle));
     setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
     SetIconAfterFirstPaint(*this);
-    // Debian's Tahoma look-alike ships outside fontconfig's paths.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-        for (const char* file :
-             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-    }
+    AddTahomaLookAlike();
 }
 
 QString Application::ErrorText(const QString& message) {

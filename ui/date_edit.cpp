@@ -17,6 +17,7 @@
 
 #include "calc/date_text.h"
 #include "field_notice.h"
+#include "window_font.h"
 
 namespace veldrum::ui {
 
@@ -57,6 +58,7 @@ class CalendarPopup : public QFrame {
         setAttribute(Qt::WA_DeleteOnClose);
         setFrameShape(QFrame::Box);
         setFont(edit->font());
+        AddTahomaLookAlikeBold();  // for the month and year
         calendar_ = new QCalendarWidget(this);
         // The edit's locale, which it has from the window.
         const QLocale locale = edit->locale();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "group_box.h"
 
@@ -16,6 +17,10 @@ namespace veldrum::ui {
 namespace {
 
 constexpr int kSmallestPixels = 7;
+
+constexpr const char* kLookAlike = "/usr/share/wine/fonts/tahoma.ttf";
+constexpr const char* kLookAlikeBold = "/usr/share/wine/fonts/tahomabd.ttf";
+bool lookAlikeBoldToCome = false;
 
 // A label may run up to the next control on its line, or to its parent's frame.
 int LabelRoom(const QLabel& label) {
@@ -47,8 +52,27 @@ bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
     });
 }
 
+void AddTahomaLookAlike() {
+    if (!IsInstalled(QStringLiteral("Tahoma"))) {
+        lookAlikeBoldToCome =
+            QFontDatabase::addApplicationFont(QString::fromLatin1(kLookAlike)) != -1;
+    }
+}
+
+void AddTahomaLookAlikeBold() {
+    if (std::exchange(lookAlikeBoldToCome, false)) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(kLookAlikeBold));
+    }
+}
+
+bool IsInstalled(const QString& family) {
+    // hasFamily first asks the system's configuration which family it would
+    // substitute, the dearest step of the whole look-up.
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 std::optional<QFont> InstalledFont(const QString& family) {
-    if (!QFontDatabase::hasFamily(family)) {
+    if (!IsInstalled(family)) {
         return std::nullopt;
     }
     QFont font(family);

@@ -24,6 +24,16 @@ inline constexpr int kFontPixels = 11;
 
 bool Fits(const QFont& font, std::span<const TextRoom> rooms);
 
+// Debian's Tahoma look-alike, which ships outside fontconfig's paths, where
+// no Tahoma is installed: its regular face.
+void AddTahomaLookAlike();
+// Its bold face, which only the calendar draws, once the regular one was
+// added; the start does without it.
+void AddTahomaLookAlikeBold();
+
+// Whether the font database holds the family, installed or added.
+bool IsInstalled(const QString& family);
+
 // The family at 11 pixels, or nothing where it is not installed.
 std::optional<QFont> InstalledFont(const QString& family);
 

@@ -22,6 +22,7 @@
 
 #include "calc/datetime.h"
 #include "ui/application.h"
+#include "ui/date_edit.h"
 #include "ui/group_box.h"
 #include "ui/main.h"
 #include "ui/window_font.h"
@@ -183,6 +184,23 @@ class WindowLookTest : public QObject {
             QVERIFY2(shown.family() == QStringLiteral("Tahoma") && !shown.underline(),
                      qPrintable(control->objectName() + QLatin1Char(' ') + shown.family()));
         }
+    }
+
+    // The calendar's month and year are drawn in Tahoma's own bold face,
+    // which the look-alike adds only as the calendar first opens.
+    void calendarInTheBoldFace() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+            QSKIP("no Tahoma here (fonts-wine)");
+        }
+        TfrmMain window(QLocale(QStringLiteral("en_US")), [] { return kNow; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* date = window.findChild<veldrum::ui::DateEdit*>(QStringLiteral("dedDateStart"));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(date->isCalendarOpen());
+        QVERIFY(QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold")));
+        QTest::keyClick(date, Qt::Key_Escape);
     }
 
     // The stand-in is as large as the tightest caption allows: one pixel more
