@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The window against a bare Qt window with as many line edits: the time from
+// The window against a bare Qt window with as many line edits in four group
+// boxes: the time from
 // creating the application to the first paint, the peak memory, and the time
 // from a key press of Enter to the repainted window. Each start runs in a
 // fresh child process, alternating the two kinds, so both are measured in the
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -30,7 +32,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/field_table.h"
 #include "ui/application.h"
 #include "ui/main.h"
 #include "ui/numeric_edit.h"
@@ -105,16 +106,26 @@ long PeakKiB() {
 constexpr int kBareWidth = 549;
 constexpr int kBareHeight = 320;
 
-// The bare window: a line edit for every field of the window, placed in a grid.
+// The bare window: a line edit for every field of the window, in four group
+// boxes, one for each quantity.
 std::unique_ptr<QWidget> BareWindow(std::vector<QLineEdit*>* edits = nullptr) {
+    struct Box {
+        const char* title;
+        int edits;
+    };
+    constexpr Box kBoxes[] = {{"Size", 5}, {"Speed", 10}, {"Times", 4}, {"Duration", 6}};
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(kBareWidth, kBareHeight);
     int i = 0;
-    for ([[maybe_unused]] const auto& field : veldrum::FieldTable()) {
-        auto* edit = new QLineEdit(QStringLiteral("0"), window.get());
-        edit->setGeometry(8 + i / 5 * 100, 8 + i % 5 * 27, 90, 21);
-        if (edits != nullptr) {
-            edits->push_back(edit);
+    for (const Box& b : kBoxes) {
+        auto* box = new QGroupBox(QString::fromLatin1(b.title), window.get());
+        box->setGeometry(4 + i % 2 * 272, 4 + i / 2 * 158, 268, 154);
+        for (int e = 0; e < b.edits; ++e) {
+            auto* edit = new QLineEdit(QStringLiteral("0"), box);
+            edit->setGeometry(8 + e / 5 * 130, 20 + e % 5 * 26, 120, 21);
+            if (edits != nullptr) {
+                edits->push_back(edit);
+            }
         }
         ++i;
     }
