@@ -113,6 +113,9 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     // a stand-in face is sized to the captions once they stand.
     const QString family = QStringLiteral("Tahoma");
     const std::optional<QFont> installed = InstalledFont(family);
+    // The fields take the values the first show gives them before any widget
+    // exists, so that none lays out a text only to drop it at once.
+    calculator_.Reset();
     if (installed) {
         setFont(*installed);
         WithFontLent(*installed, [this] { Build(); });
