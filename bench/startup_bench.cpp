@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The window against a bare Qt window with as many line edits in four group
-// boxes: the time from
-// creating the application to the first paint, the peak memory, and the time
-// from a key press of Enter to the repainted window. Each start runs in a
-// fresh child process, alternating the two kinds, so both are measured in the
-// same run under the same conditions; the Enter latency is the median of many
-// presses in one child of each kind (in the bare window, Enter writes every
-// other line edit again).
+// boxes: the time from creating the application to the first paint, the peak
+// memory, and the time from a key press of Enter to the repainted window.
+// Each start runs in a fresh child process, alternating the two kinds, so both
+// are measured in the same run under the same conditions; the Enter latency is
+// the median of many presses in one child of each kind (in the bare window,
+// Enter writes every other line edit again).
 //
 // It also counts, per Enter, the text changes of the line edits (what a
 // screen reader announces) against the fields whose text changed.

@@ -7,6 +7,7 @@
 // each case is also saved there at 1x and 2x, to be looked at.
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -200,6 +201,11 @@ class WindowLookTest : public QObject {
         QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier);
         QVERIFY(date->isCalendarOpen());
         QVERIFY(QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold")));
+        const auto* month =
+            date->calendar()->findChild<QWidget*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month != nullptr);
+        const QFontInfo drawn(month->font());
+        QVERIFY(drawn.family() == QStringLiteral("Tahoma") && drawn.bold());
         QTest::keyClick(date, Qt::Key_Escape);
     }
 
