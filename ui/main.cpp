@@ -111,7 +111,7 @@ TfrmMain::TfrmMain(const QLocale& locale, const Locale& numbers, Clock clock, QW
     setFixedSize(kClientWidth, kClientHeight);
     // Tahoma is set before the widgets exist, so that none is polished twice;
     // a stand-in face is sized to the captions once they stand.
-    const QString family = QStringLiteral("Tahoma");
+    const QString family = QString::fromLatin1(kWindowFamily);
     const std::optional<QFont> installed = InstalledFont(family);
     // The fields take the values the first show gives them before any widget
     // exists, so that none lays out a text only to drop it at once.

@@ -53,7 +53,7 @@ bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
 }
 
 void AddTahomaLookAlike() {
-    if (!IsInstalled(QStringLiteral("Tahoma"))) {
+    if (!IsInstalled(QString::fromLatin1(kWindowFamily))) {
         lookAlikeBoldToCome =
             QFontDatabase::addApplicationFont(QString::fromLatin1(kLookAlike)) != -1;
     }

@@ -21,6 +21,8 @@ struct TextRoom {
 };
 
 inline constexpr int kFontPixels = 11;
+// The face the layout is measured for.
+inline constexpr char kWindowFamily[] = "Tahoma";
 
 bool Fits(const QFont& font, std::span<const TextRoom> rooms);
 
