@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -20,7 +21,16 @@ struct Digits {
 };
 
 // 18 significant digits, ties to even; std::to_chars never looks at the C locale.
+// A whole value below 10^18 has no more digits than that, so the integer
+// conversion gives the same digits, and it keeps the long double one (printf's)
+// out of a start that shows only whole numbers.
 Digits ToDigits(long double value) {
+    if (value >= 0 && value < 1e18L &&
+        value == static_cast<long double>(static_cast<std::int64_t>(value))) {
+        char buf[20];
+        char* end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value)).ptr;
+        return {std::string(buf, end), static_cast<int>(end - buf)};
+    }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
     std::string_view text(buf, ec == std::errc{} ? end - buf : 0);
@@ -219,6 +229,32 @@ long double BeyondRange(const CNumber& n) {
     return place + bounded > 0 ? std::numeric_limits<long double>::max() : 0.0L;
 }
 
+// Up to 18 digits are exact in int64_t and 10^18 in long double, so one
+// correctly rounded division gives the value std::from_chars gives. It keeps
+// the C library's strtold, behind std::from_chars, out of a start that reads
+// only short numbers.
+std::optional<long double> ShortDecimal(const CNumber& n) {
+    if (n.text != n.mantissa) {
+        return std::nullopt;  // an exponent
+    }
+    std::string digits = n.mantissa;
+    const size_t point = digits.find('.');
+    const size_t decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
+    if (point != std::string::npos) {
+        digits.erase(point, 1);
+    }
+    std::int64_t whole = 0;
+    if (digits.empty() || digits.size() > 18 ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), whole).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    long double scale = 1;
+    for (size_t i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    return static_cast<long double>(whole) / scale;
+}
+
 }  // namespace
 
 std::string FormatNumber(long double value, int decimals, bool thousands, const Locale& locale) {
@@ -284,13 +320,16 @@ std::optional<long double> TryParseNumber(std::string_view text, const Locale& l
     if (!number) {
         return std::nullopt;
     }
-    const std::string& c = number->text;
-    long double value = 0;
-    auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        value = BeyondRange(*number);
-    } else if (ec != std::errc{} || ptr != c.data() + c.size()) {
-        return std::nullopt;
+    const std::optional<long double> exact = ShortDecimal(*number);
+    long double value = exact.value_or(0.0L);
+    if (!exact) {
+        const std::string& c = number->text;
+        auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            value = BeyondRange(*number);
+        } else if (ec != std::errc{} || ptr != c.data() + c.size()) {
+            return std::nullopt;
+        }
     }
     return number->negative ? -value : value;
 }

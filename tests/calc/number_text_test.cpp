@@ -59,6 +59,9 @@ const FormatRow kFormatRows[] = {
     {"1e15_exactly", 1e15L, 3, true, "1E015"},
     {"1_5e15_trailing_zeros_dropped", 1.5e15L, 0, true, "1.5E15"},
     {"exponent_wider_than_decimals", 1e20L, 0, false, "1E20"},
+    {"whole_18_digits_rounded_to_15", 123456789012345678.0L, 0, false, "1.23456789012346E17"},
+    {"largest_whole_below_1e18", 999999999999999999.0L, 3, true, "1E018"},
+    {"1e18_exactly", 1e18L, 0, false, "1E18"},
 };
 
 class FormatNumberTest : public ::testing::TestWithParam<std::tuple<NamedLocale, FormatRow>> {};
@@ -90,6 +93,15 @@ const ParseRow kParseRows[] = {
     {"plus_sign", "+2.5", 2.5L},
     {"exponent_form", "1.12589990684262E015", 1125899906842620.0L},
     {"short_exponent", "1E3", 1000.0L},
+    // Each literal is the nearest long double, whichever way the text is read.
+    {"tenth_not_exact_in_binary", "0.1", 0.1L},
+    {"decimals_after_zeros", "0.000000000000000001", 1e-18L},
+    {"18_digits_with_a_point", "123456789.012345678", 123456789.012345678L},
+    {"18_digit_whole", "999999999999999999", 999999999999999999.0L},
+    {"19_digit_whole", "1234567890123456789", 1234567890123456789.0L},
+    {"19_digits_with_a_point", "0.1234567890123456789", 0.1234567890123456789L},
+    {"point_without_decimals", "12.", 12.0L},
+    {"decimals_without_integer", ".5", 0.5L},
     {"empty", "", std::nullopt},
     {"letters", "abc", std::nullopt},
     {"trailing_garbage", "12abc", std::nullopt},
