@@ -185,7 +185,7 @@ QLabel* TfrmMain::AddLabel(const QString& caption, std::string_view name, QPoint
     auto* label = new QLabel(caption, parent);
     label->setObjectName(Text(name));
     label->move(at);
-    label->adjustSize();
+    FitCaption(*label);
     return label;
 }
 

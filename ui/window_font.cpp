@@ -120,10 +120,17 @@ void WithFontLent(const QFont& font, const std::function<void()>& build) {
     QApplication::setFont(own);
 }
 
+void FitCaption(QLabel& label) {
+    // The hint's own room and flags for a label without frame, margin or indent.
+    label.resize(label.fontMetrics()
+                     .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label.text())
+                     .size());
+}
+
 void UseWindowFont(QWidget& window, const QString& family) {
     window.setFont(WindowFont(family, TextRooms(window)));
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        label->adjustSize();
+        FitCaption(*label);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace veldrum::ui {
@@ -47,6 +48,10 @@ QFont WindowFont(const QString& family, std::span<const TextRoom> rooms);
 
 // Every caption on the window: labels, group boxes and push buttons.
 std::vector<TextRoom> TextRooms(const QWidget& window);
+
+// Sizes a one-line caption to its text as QLabel's size hint does, from one
+// layout of the text where the hint makes three.
+void FitCaption(QLabel& label);
 
 // Gives the window its font and sizes its labels to it.
 void UseWindowFont(QWidget& window, const QString& family);

@@ -589,7 +589,8 @@ class WindowTest : public QObject {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QCOMPARE(label->pos(), rect.topLeft());
             QCOMPARE(label->text(), caption);
-            QVERIFY2(label->width() >= label->sizeHint().width(), "label cut short");
+            // Narrower cuts the caption; wider, it lies over the next control.
+            QCOMPARE(label->size(), label->sizeHint());
         } else {
             QCOMPARE(w->geometry(), rect);
         }

@@ -138,6 +138,7 @@ class WindowLookTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         for (const QLabel* label : window.findChildren<QLabel*>()) {
+            QCOMPARE(label->size(), label->sizeHint());
             const QRect shown(label->pos(), label->sizeHint());
             const QString clash = Clash(*label->parentWidget(), shown, label);
             QVERIFY2(clash.isEmpty(), qPrintable(label->text() + QLatin1Char(' ') + clash));
