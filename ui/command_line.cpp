@@ -10,6 +10,9 @@
 namespace veldrum::ui {
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
+    if (arguments.size() <= 1) {
+        return std::nullopt;  // the usual start, which need not build a parser
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Relates the size of some data, the speed of its transfer and the time it "
