@@ -97,7 +97,7 @@ struct PinWords {
     const char* name;
     const char* toolTip;        // %1: the shortcut
     const char* unlockToolTip;  // the same, while locked
-    const char* shortcut;
+    QKeyCombination shortcut;
 };
 
 // The two pins of a quantity lock the same thing.
@@ -107,21 +107,21 @@ constexpr PinWords kSizePin{
                       "Lock the size: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
     QT_TRANSLATE_NOOP("Description", "Unlock the size: its fields can be edited again (%1)"),
-    "Ctrl+1"};
+    Qt::CTRL | Qt::Key_1};
 constexpr PinWords kSpeedPin{
     QT_TRANSLATE_NOOP("Description", "Lock the speed"),
     QT_TRANSLATE_NOOP("Description",
                       "Lock the speed: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
     QT_TRANSLATE_NOOP("Description", "Unlock the speed: its fields can be edited again (%1)"),
-    "Ctrl+2"};
+    Qt::CTRL | Qt::Key_2};
 constexpr PinWords kTimePin{
     QT_TRANSLATE_NOOP("Description", "Lock the time"),
     QT_TRANSLATE_NOOP("Description",
                       "Lock the time: its fields are kept and the other two quantities "
                       "follow each other (%1)"),
     QT_TRANSLATE_NOOP("Description", "Unlock the time: its fields can be edited again (%1)"),
-    "Ctrl+3"};
+    Qt::CTRL | Qt::Key_3};
 constexpr std::array kPins{kSizePin, kSpeedPin, kSpeedPin, kTimePin, kTimePin};
 
 }  // namespace
@@ -201,12 +201,12 @@ QString UntilEndName() {
     return QCoreApplication::translate("Description", "Until this end");
 }
 
-QString UntilEndShortcut() {
-    return QStringLiteral("Ctrl+D");
+QKeySequence UntilEndShortcut() {
+    return Qt::CTRL | Qt::Key_D;
 }
 
 QString UntilEndToolTip() {
-    const QString key = QKeySequence(UntilEndShortcut()).toString(QKeySequence::NativeText);
+    const QString key = UntilEndShortcut().toString(QKeySequence::NativeText);
     return QCoreApplication::translate("Description",
                                        "Until this end (%1): the duration becomes the time from "
                                        "the start to this end")
@@ -217,15 +217,14 @@ QString PinAccessibleName(int pinTag) {
     return Tr("Description", kPins.at(pinTag - 1).name);
 }
 
-QString PinShortcut(int pinTag) {
-    return QString::fromLatin1(kPins.at(pinTag - 1).shortcut);
+QKeySequence PinShortcut(int pinTag) {
+    return kPins.at(pinTag - 1).shortcut;
 }
 
 QString PinToolTip(int pinTag, bool down) {
     const PinWords& p = kPins.at(pinTag - 1);
     // The key as the desktop names it in this language ("Strg+1").
-    const QString key =
-        QKeySequence(QString::fromLatin1(p.shortcut)).toString(QKeySequence::NativeText);
+    const QString key = QKeySequence(p.shortcut).toString(QKeySequence::NativeText);
     return Tr("Description", down ? p.unlockToolTip : p.toolTip).arg(key);
 }
 

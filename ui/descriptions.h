@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 #include "calc/field_table.h"
@@ -27,7 +28,7 @@ QString SiReading(const FieldInfo& field, long double base, const Locale& locale
 // start to that end: its name, its key, and what the end fields' tooltips
 // add about it.
 QString UntilEndName();
-QString UntilEndShortcut();
+QKeySequence UntilEndShortcut();
 QString UntilEndToolTip();
 
 // Pins by tag 1 to 5.
@@ -35,6 +36,6 @@ QString PinAccessibleName(int pinTag);
 // How to lock the quantity, or while it is locked (`down`) how to unlock it.
 QString PinToolTip(int pinTag, bool down);
 // The key that acts as a click on the quantity's first pin.
-QString PinShortcut(int pinTag);
+QKeySequence PinShortcut(int pinTag);
 
 }  // namespace veldrum::ui

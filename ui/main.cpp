@@ -173,10 +173,10 @@ void TfrmMain::Build() {
     // A lock's key acts as a click on that quantity's first pin.
     for (int tag : {pin::Size, pin::SpeedBits, pin::Times}) {
         QToolButton* first = pinButtons_[tag - 1];
-        auto* key = new QShortcut(QKeySequence(PinShortcut(tag)), this);
+        auto* key = new QShortcut(PinShortcut(tag), this);
         connect(key, &QShortcut::activated, first, &QToolButton::click);
     }
-    auto* copy = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
+    auto* copy = new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C, this);
     connect(copy, &QShortcut::activated, this, &TfrmMain::CopySummary);
 }
 
@@ -257,7 +257,7 @@ void TfrmMain::CopySummary() {
 void TfrmMain::AddUntilEnd(QWidget* widget, const Field& field) {
     auto* untilEnd = new QAction(UntilEndName(), widget);
     untilEnd->setObjectName(QStringLiteral("untilEnd"));
-    untilEnd->setShortcut(QKeySequence(UntilEndShortcut()));
+    untilEnd->setShortcut(UntilEndShortcut());
     untilEnd->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     widget->addAction(untilEnd);
     connect(untilEnd, &QAction::triggered, this,
