@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <memory>
+#include <optional>
 
 namespace veldrum::ui {
 namespace {
@@ -30,7 +32,14 @@ DateTime LocalNow() {
 }
 
 UtcOffset LocalZone() {
-    return ZoneOf(QTimeZone::systemTimeZone());
+    // Read at the first question, after the window shows: its first fields ask none.
+    auto zone = std::make_shared<std::optional<UtcOffset>>();
+    return [zone](DateTime utc) {
+        if (!zone->has_value()) {
+            zone->emplace(ZoneOf(QTimeZone::systemTimeZone()));
+        }
+        return (**zone)(utc);
+    };
 }
 
 UtcOffset NamedZone(const QByteArray& ianaName) {
