@@ -121,7 +121,7 @@ void WithFontLent(const QFont& font, const std::function<void()>& build) {
 }
 
 void FitCaption(QLabel& label) {
-    // The hint's own room and flags for a label without frame, margin or indent.
+    // The hint's own room and flags for a label without frame, margin, indent or mnemonic.
     label.resize(label.fontMetrics()
                      .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, label.text())
                      .size());
