@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The window against a bare Qt window with as many line edits in four group
-// boxes: the time from creating the application to the first paint, the peak
-// memory, and the time from a key press of Enter to the repainted window.
+// boxes, in a plain QApplication: the time from creating the application to
+// the first paint, the peak memory, and the time from a key press of Enter to
+// the repainted window.
 // Each start runs in a fresh child process, alternating the two kinds, so both
 // are measured in the same run under the same conditions; the Enter latency is
 // the median of many presses in one child of each kind (in the bare window,
@@ -138,14 +139,23 @@ std::unique_ptr<QWidget> RealWindow() {
         });
 }
 
+// The window with the application it ships with, which adds its face; the
+// bare window with Qt's own, as a plain Qt program starts.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, bool real) {
+    if (real) {
+        return std::make_unique<veldrum::ui::Application>(argc, argv);
+    }
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 int StartChild(int argc, char** argv, bool real) {
     const auto begin = Clock::now();
-    veldrum::ui::Application app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeApplication(argc, argv, real);
     FirstPaint paint;
     std::unique_ptr<QWidget> window = real ? RealWindow() : BareWindow();
     window->installEventFilter(&paint);
     window->show();
-    app.exec();
+    app->exec();
     const double ms = MsSince(begin);
     std::fputs((Fixed(ms, 3) + ' ' + std::to_string(PeakKiB()) + '\n').c_str(), stdout);
     return 0;
@@ -169,7 +179,7 @@ void TypeDigits(const QString& digits) {
 // runs from just before the key press is sent to the return of the event
 // processing that painted the window, which has flushed it by then.
 int EnterChild(int argc, char** argv, bool real, int presses) {
-    veldrum::ui::Application app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeApplication(argc, argv, real);
     std::vector<QLineEdit*> edits;
     std::unique_ptr<QWidget> window = real ? RealWindow() : BareWindow(&edits);
     window->show();
