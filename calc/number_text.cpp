@@ -320,9 +320,10 @@ std::optional<long double> TryParseNumber(std::string_view text, const Locale& l
     if (!number) {
         return std::nullopt;
     }
-    const std::optional<long double> exact = ShortDecimal(*number);
-    long double value = exact.value_or(0.0L);
-    if (!exact) {
+    long double value = 0;
+    if (const std::optional<long double> exact = ShortDecimal(*number)) {
+        value = *exact;
+    } else {
         const std::string& c = number->text;
         auto [ptr, ec] = std::from_chars(c.data(), c.data() + c.size(), value);
         if (ec == std::errc::result_out_of_range) {
