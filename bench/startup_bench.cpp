@@ -17,7 +17,6 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,12 +31,14 @@
 #include <string_view>
 #include <vector>
 
+#include "bare_window.h"
 #include "ui/application.h"
 #include "ui/main.h"
 #include "ui/numeric_edit.h"
 
 namespace {
 
+using veldrum::bench::BareWindow;
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point begin) {
@@ -101,35 +102,6 @@ long PeakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-constexpr int kBareWidth = 549;
-constexpr int kBareHeight = 320;
-
-// The bare window: a line edit for every field of the window, in four group
-// boxes, one for each quantity.
-std::unique_ptr<QWidget> BareWindow(std::vector<QLineEdit*>* edits = nullptr) {
-    struct Box {
-        const char* title;
-        int edits;
-    };
-    constexpr Box kBoxes[] = {{"Size", 5}, {"Speed", 10}, {"Times", 4}, {"Duration", 6}};
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(kBareWidth, kBareHeight);
-    int i = 0;
-    for (const Box& b : kBoxes) {
-        auto* box = new QGroupBox(QString::fromLatin1(b.title), window.get());
-        box->setGeometry(4 + i % 2 * 272, 4 + i / 2 * 158, 268, 154);
-        for (int e = 0; e < b.edits; ++e) {
-            auto* edit = new QLineEdit(QStringLiteral("0"), box);
-            edit->setGeometry(8 + e / 5 * 130, 20 + e % 5 * 26, 120, 21);
-            if (edits != nullptr) {
-                edits->push_back(edit);
-            }
-        }
-        ++i;
-    }
-    return window;
 }
 
 std::unique_ptr<QWidget> RealWindow() {
