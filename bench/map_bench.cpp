@@ -105,6 +105,9 @@ std::optional<Start> StartOnce(xcb_connection_t* connection, const char* program
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
+        if (null > STDERR_FILENO) {
+            close(null);
+        }
         char* const arguments[] = {const_cast<char*>(program), nullptr};
         execv(program, arguments);
         _exit(127);
