@@ -19,6 +19,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
+    // Nothing in this program runs on GLib's main loop, and Qt's GLib
+    // dispatcher makes a system call for every event posted, one per widget
+    // as the window is built, where Qt's own wakes once: about a point of
+    // start-up.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) {
+        qputenv("QT_NO_GLIB", "1");
+    }
     veldrum::ui::Application app(argc, argv);
     if (const auto answer = veldrum::ui::AnswerCommandLine(QCoreApplication::arguments())) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);
