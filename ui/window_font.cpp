@@ -3,12 +3,14 @@
 #include "window_font.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "group_box.h"
@@ -43,6 +45,20 @@ int ButtonRoom(const QPushButton& button) {
     return button.width() - 2 * margin;
 }
 
+// Adds the face from a mapping of its file kept for the program's life, so
+// that the font system and the glyph engine read the one mapping: added by
+// name, each of them opens and maps the file anew.
+int AddMappedFont(const char* path) {
+    static std::deque<QFile> files;
+    QFile& file = files.emplace_back(QString::fromLatin1(path));
+    const uchar* data = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    if (data == nullptr) {
+        return -1;
+    }
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(data), static_cast<qsizetype>(file.size())));
+}
+
 }  // namespace
 
 bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
@@ -54,14 +70,13 @@ bool Fits(const QFont& font, std::span<const TextRoom> rooms) {
 
 void AddTahomaLookAlike() {
     if (!IsInstalled(QString::fromLatin1(kWindowFamily))) {
-        lookAlikeBoldToCome =
-            QFontDatabase::addApplicationFont(QString::fromLatin1(kLookAlike)) != -1;
+        lookAlikeBoldToCome = AddMappedFont(kLookAlike) != -1;
     }
 }
 
 void AddTahomaLookAlikeBold() {
     if (std::exchange(lookAlikeBoldToCome, false)) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kLookAlikeBold));
+        AddMappedFont(kLookAlikeBold);
     }
 }
 
