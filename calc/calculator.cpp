@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "quantity.h"
 #include "rounding.h"
 #include "time_zone.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "form.h"
-#include "pins.h"
 #include "visits.h"
 
 namespace veldrum {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "field_set.h"
-#include "pins.h"
+#include "quantity.h"
 
 namespace veldrum {
 

@@ -6,15 +6,9 @@
 
 #include "datetime.h"
 #include "field_set.h"
+#include "quantity.h"
 
 namespace veldrum {
-
-// The three locked quantities, from the pins.
-struct Locks {
-    bool size = false;
-    bool speed = false;
-    bool time = false;
-};
 
 // The calculation's one warning: some values were cut to their limits.
 enum class Warning { Limit };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visits.h"
 
-#include "pins.h"
+#include "quantity.h"
 
 namespace veldrum {
 

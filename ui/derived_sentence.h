@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "calc/field_set.h"
-#include "calc/pins.h"
+#include "calc/quantity.h"
 
 namespace veldrum::ui {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "calc/number_text.h"
-#include "calc/pins.h"
+#include "calc/quantity.h"
 #include "calc/quantity_text.h"
 #include "calc/rounding.h"
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "calc/pins.h"
+#include "calc/quantity.h"
 #include "field_notice.h"
 #include "screen_reader.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/pins.h"
+#include "calc/quantity.h"
 
 namespace veldrum::test {
 namespace {

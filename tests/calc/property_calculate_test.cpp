@@ -21,6 +21,7 @@
 #include "calc/date_text.h"
 #include "calc/number_text.h"
 #include "calc/pins.h"
+#include "calc/quantity.h"
 #include "calc/time_text.h"
 #include "fake_form.h"
 #include "test_support.h"
