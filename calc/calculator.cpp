@@ -37,6 +37,37 @@ UtcOffset ZoneOf(Form& form) {
     return [&form](DateTime utc) { return form.UtcOffsetAt(utc); };
 }
 
+// The duration's two fields: its whole days, and the rest as a time of day.
+void WriteDuration(FieldSet& fields, int64_t ms, DateTime today) {
+    fields.Numeric(tag::DurationDays).Write(static_cast<long double>(ms / kMsPerDay));
+    fields.Time(tag::DurationTime).Write(AddMs(DateOf(today), ms % kMsPerDay));
+}
+
+// A quantity beyond its limit is cut to it; the user hears of it once, before
+// any field of that quantity shows the cut value.
+class LimitCut {
+  public:
+    LimitCut(Form& form, const FieldSet::NoticeHold& hold) : form_(form), hold_(hold) {}
+
+    void Cut(long double& quantity, Group group) {
+        const long double limit = LimitOf(group);
+        if (!(quantity > limit)) {
+            return;
+        }
+        quantity = limit;
+        if (!warned_) {
+            warned_ = true;
+            hold_.Flush();
+            form_.ShowError(Warning::Limit);
+        }
+    }
+
+  private:
+    Form& form_;
+    const FieldSet::NoticeHold& hold_;
+    bool warned_ = false;
+};
+
 // Decimals only where the value has a fraction.
 int FractionDecimals(const NumericField& n) {
     const long double v = n.Value();
@@ -51,22 +82,22 @@ class Recalculation {
     Recalculation(Form& form, const FieldSet::NoticeHold& hold, int tag)
         : form_(form),
           fields_(form.Fields()),
-          hold_(hold),
+          limits_(form, hold),
           tag_(tag),
           bytes_(fields_.Numeric(tag::Bytes).Value()),
           bitsPerSec_(fields_.Numeric(tag::BitsPerSec).Value()),
           bytesPerSec_(fields_.Numeric(tag::BytesPerSec).Value()),
           seconds_(fields_.Numeric(tag::Seconds).Value()) {}
 
-    // A quantity as its base field shows it.
-    long double Shown(Quantity quantity) const {
+    // A quantity as its base field shows it; the speed's is in bytes.
+    long double Shown(Quantity quantity) {
         switch (quantity) {
             case Quantity::Size:
-                return bytes_;
+                return Base(Group::Size);
             case Quantity::Speed:
-                return bytesPerSec_;
+                return Base(Group::SpeedBytes);
             case Quantity::Time:
-                return seconds_;
+                return Base(Group::Times);
             case Quantity::None:
                 break;
         }
@@ -77,9 +108,9 @@ class Recalculation {
     void Propagate(Group edited, Quantity previous);
 
   private:
-    void UpdateSize() { WriteGroup(Group::Size, bytes_); }
-    void UpdateSpeedBits() { WriteGroup(Group::SpeedBits, bitsPerSec_); }
-    void UpdateSpeedBytes() { WriteGroup(Group::SpeedBytes, bytesPerSec_); }
+    // The base quantity of a group, in its base unit.
+    long double& Base(Group group);
+    void Update(Group group) { WriteGroup(group, Base(group)); }
     void UpdateTimes();
     void PlaceOnCalendar(int64_t durationMs, DateTime now);
     void CalcSpeed();
@@ -87,42 +118,40 @@ class Recalculation {
     void CalcSize();
 
     void WriteGroup(Group group, long double base);
-    void Cut(long double& quantity, Group group);
+    void Cut(long double& quantity, Group group) { limits_.Cut(quantity, group); }
 
     Form& form_;
     FieldSet& fields_;
-    const FieldSet::NoticeHold& hold_;
+    LimitCut limits_;
     const int tag_;
-    bool warned_ = false;
     long double bytes_;
     long double bitsPerSec_;
     long double bytesPerSec_;
     long double seconds_;
 };
 
+long double& Recalculation::Base(Group group) {
+    switch (group) {
+        case Group::Size:
+            return bytes_;
+        case Group::SpeedBits:
+            return bitsPerSec_;
+        case Group::SpeedBytes:
+            return bytesPerSec_;
+        case Group::Times:
+        case Group::Duration:
+            break;
+    }
+    return seconds_;
+}
+
 // The edited field, which the user changed, into its base quantity.
 void Recalculation::Convert(const Field& edited) {
     const FieldInfo& info = edited.Info();
     // An amount pasted with its unit counts as pasted, not as the text the
-    // field rounds it to.
-    if (info.kind == FieldKind::Numeric) {
-        const long double value = fields_.Numeric(tag_).Amount();
-        switch (info.group) {
-            case Group::Size:
-                bytes_ = value;
-                break;
-            case Group::SpeedBits:
-                bitsPerSec_ = value;
-                break;
-            case Group::SpeedBytes:
-                bytesPerSec_ = value;
-                break;
-            case Group::Times:
-                seconds_ = value;
-                break;
-            case Group::Duration:
-                break;
-        }
+    // field rounds it to. The duration's days count with its time, below.
+    if (info.kind == FieldKind::Numeric && info.group != Group::Duration) {
+        Base(info.group) = fields_.Numeric(tag_).Amount();
     }
     if (tag_ == tag::DurationDays || tag_ == tag::DurationTime) {
         const DateTime time = fields_.Time(tag::DurationTime).Read();
@@ -137,17 +166,17 @@ void Recalculation::Convert(const Field& edited) {
 void Recalculation::Propagate(Group edited, Quantity previous) {
     switch (edited) {
         case Group::Size:
-            UpdateSize();
+            Update(Group::Size);
             break;
         case Group::SpeedBits:
-            UpdateSpeedBits();
+            Update(Group::SpeedBits);
             bytesPerSec_ = bitsPerSec_ / 8;
-            UpdateSpeedBytes();
+            Update(Group::SpeedBytes);
             break;
         case Group::SpeedBytes:
-            UpdateSpeedBytes();
+            Update(Group::SpeedBytes);
             bitsPerSec_ = bytesPerSec_ * 8;
-            UpdateSpeedBits();
+            Update(Group::SpeedBits);
             break;
         case Group::Times:
         case Group::Duration:
@@ -179,21 +208,6 @@ void Recalculation::WriteGroup(Group group, long double base) {
     }
 }
 
-// A quantity beyond its limit is cut to it; the user hears of it once, before
-// any field of that quantity shows the cut value.
-void Recalculation::Cut(long double& quantity, Group group) {
-    const long double limit = LimitOf(group);
-    if (!(quantity > limit)) {
-        return;
-    }
-    quantity = limit;
-    if (!warned_) {
-        warned_ = true;
-        hold_.Flush();
-        form_.ShowError(Warning::Limit);
-    }
-}
-
 // The times and the duration, then start and end.
 void Recalculation::UpdateTimes() {
     WriteGroup(Group::Times, seconds_);
@@ -206,8 +220,7 @@ void Recalculation::UpdateTimes() {
     }
     const DateTime now = form_.Now();
     const int64_t durationMs = Round(seconds_ * 1000);
-    durationTime.Write(AddMs(DateOf(now), durationMs));
-    durationDays.Write(static_cast<long double>(durationMs / kMsPerDay));
+    WriteDuration(fields_, durationMs, now);
     PlaceOnCalendar(durationMs, now);
 }
 
@@ -246,9 +259,9 @@ void Recalculation::CalcSpeed() {
     }
     bytesPerSec_ = bytes_ / seconds_;
     Cut(bytesPerSec_, Group::SpeedBytes);
-    UpdateSpeedBytes();
+    Update(Group::SpeedBytes);
     bitsPerSec_ = bytesPerSec_ * 8;
-    UpdateSpeedBits();
+    Update(Group::SpeedBits);
 }
 
 void Recalculation::CalcTime() {
@@ -263,7 +276,7 @@ void Recalculation::CalcTime() {
 void Recalculation::CalcSize() {
     bytes_ = seconds_ * bytesPerSec_;
     Cut(bytes_, Group::Size);
-    UpdateSize();
+    Update(Group::Size);
 }
 
 }  // namespace
@@ -318,17 +331,10 @@ void Calculator::UntilEnd() {
     const int64_t ms =
         RealMsBetween(FieldDateTime(fields, tag::TimeStart, tag::DateStart, now),
                       FieldDateTime(fields, tag::TimeEnd, tag::DateEnd, now), ZoneOf(form_));
-    int64_t seconds = std::max<int64_t>(ms, 0) / 1000;
-    const auto limit = static_cast<int64_t>(LimitOf(Group::Times));
-    if (seconds > limit) {
-        seconds = limit;
-        hold.Flush();
-        form_.ShowError(Warning::Limit);
-    }
-    fields.Numeric(tag::DurationDays).Write(static_cast<long double>(seconds / 86'400));
-    TimeField& durationTime = fields.Time(tag::DurationTime);
-    durationTime.Write(AddMs(DateOf(now), seconds % 86'400 * 1000));
-    durationTime.SetUserChanged(true);
+    auto seconds = static_cast<long double>(std::max<int64_t>(ms, 0) / 1000);
+    LimitCut(form_, hold).Cut(seconds, Group::Times);
+    WriteDuration(fields, static_cast<int64_t>(seconds) * 1000, now);
+    fields.Time(tag::DurationTime).SetUserChanged(true);
     // The end's text is taken: leaving its field later is no edit of its own.
     fields.Find(tag::TimeEnd)->SetUserChanged(false);
     fields.Find(tag::DateEnd)->SetUserChanged(false);
