@@ -27,9 +27,13 @@ struct Spelling {
     Part part;
     std::string_view text;  // a blank stands for one or more blanks
     Case letters;
-    bool word;           // spelled out in English: a word prefix takes only a word unit
-    long double factor;  // a prefix's power, a unit's bits; 1 for a mark of a speed
-    bool speed;          // a unit that is a speed of itself ("bps")
+    bool word;              // spelled out: a word prefix takes only a word unit
+    long double factor;     // a prefix's power, a unit's bits; 1 for a mark of a speed
+    bool speed;             // a unit that is a speed of itself ("bps")
+    bool prefixed = false;  // a unit with its prefix in it, which takes no other ("Mo")
+    // A symbol that is also a word elsewhere ("To", "Go", the German "Mio"
+    // for a million): its amount counts only where no other amount stands.
+    bool yields = false;
 };
 
 using enum Part;
@@ -53,6 +57,15 @@ constexpr std::array kSpellings{
     Spelling{Prefix, "mebi", Any, true, kMi, false},
     Spelling{Prefix, "gibi", Any, true, kGi, false},
     Spelling{Prefix, "tebi", Any, true, kTi, false},
+    // French spells two of them with an accent, Japanese in katakana.
+    Spelling{Prefix, "m\u00E9ga", Any, true, 1e6L, false},
+    Spelling{Prefix, "t\u00E9ra", Any, true, 1e12L, false},
+    Spelling{Prefix, "m\u00E9bi", Any, true, kMi, false},
+    Spelling{Prefix, "t\u00E9bi", Any, true, kTi, false},
+    Spelling{Prefix, "\u30AD\u30ED", Own, true, 1e3L, false},   // kiro
+    Spelling{Prefix, "\u30E1\u30AC", Own, true, 1e6L, false},   // mega
+    Spelling{Prefix, "\u30AE\u30AC", Own, true, 1e9L, false},   // giga
+    Spelling{Prefix, "\u30C6\u30E9", Own, true, 1e12L, false},  // tera
     // The units, in bits. Only the symbols' case tells a bit from a byte.
     Spelling{Unit, "b", Own, false, 1, false},
     Spelling{Unit, "B", Own, false, 8, false},
@@ -60,6 +73,20 @@ constexpr std::array kSpellings{
     Spelling{Unit, "bits", Any, true, 1, false},
     Spelling{Unit, "byte", Any, true, 8, false},
     Spelling{Unit, "bytes", Any, true, 8, false},
+    // The French octet, and its symbol o after a prefix in the prefix's own
+    // case: "mo", "go" and "to" are other words.
+    Spelling{Unit, "octet", Any, true, 8, false},
+    Spelling{Unit, "octets", Any, true, 8, false},
+    Spelling{Unit, "ko", Own, false, 8e3L, false, true, true},
+    Spelling{Unit, "Ko", Own, false, 8e3L, false, true, true},
+    Spelling{Unit, "Mo", Own, false, 8e6L, false, true, true},
+    Spelling{Unit, "Go", Own, false, 8e9L, false, true, true},
+    Spelling{Unit, "To", Own, false, 8e12L, false, true, true},
+    Spelling{Unit, "Kio", Own, false, 8 * kKi, false, true, true},
+    Spelling{Unit, "Mio", Own, false, 8 * kMi, false, true, true},
+    Spelling{Unit, "Gio", Own, false, 8 * kGi, false, true, true},
+    Spelling{Unit, "Tio", Own, false, 8 * kTi, false, true, true},
+    Spelling{Unit, "\u30D0\u30A4\u30C8", Own, true, 8, false},  // baito
     // In capitals, as providers write it, "MBPS" is the "Mbps" of bits;
     // "MBps" is B and ps, bytes, in their own case.
     Spelling{Unit, "bps", Any, false, 1, true},
@@ -189,6 +216,7 @@ struct UnitReading {
     long double bits;  // one unit in bits
     bool speed;
     size_t end;
+    bool yields;
 };
 
 // The unit beginning at the byte offset, read by the table's one rule: of
@@ -211,7 +239,8 @@ std::optional<UnitReading> ReadUnitAt(std::string_view text, size_t at) {
             return;
         }
         for (const Spelling& unit : kSpellings) {
-            if (unit.part != Unit || (prefix != nullptr && prefix->word && !unit.word)) {
+            if (unit.part != Unit ||
+                (prefix != nullptr && (unit.prefixed || (prefix->word && !unit.word)))) {
                 continue;
             }
             const auto u = MatchSpelling(text, p->end, unit);
@@ -231,7 +260,8 @@ std::optional<UnitReading> ReadUnitAt(std::string_view text, size_t at) {
                 if (!best || m->end > best->end || (m->end == best->end && folded < bestFolded)) {
                     bestFolded = folded;
                     const long double factor = prefix != nullptr ? prefix->factor : 1;
-                    best = UnitReading{factor * unit.factor, unit.speed || mark != nullptr, m->end};
+                    best = UnitReading{factor * unit.factor, unit.speed || mark != nullptr, m->end,
+                                       unit.yields};
                 }
             });
         }
@@ -384,7 +414,10 @@ long double Finite(long double value) {
 
 QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, const Locale& locale) {
     auto refused = [](Refusal why) { return QuantityReading{QuantityOutcome::Refused, 0, 0, why}; };
-    const std::vector<Amount> amounts = FindAmounts(text, locale);
+    std::vector<Amount> amounts = FindAmounts(text, locale);
+    if (std::ranges::any_of(amounts, [](const Amount& a) { return !a.unit.yields; })) {
+        std::erase_if(amounts, [](const Amount& a) { return a.unit.yields; });
+    }
     const auto baseBits = BaseBits(field.group);
     if (amounts.empty()) {
         return HasUnitLetters(text) ? refused(Refusal::NotThisQuantity) : QuantityReading{};

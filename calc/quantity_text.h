@@ -29,6 +29,14 @@ namespace veldrum {
 // fit, the one with more of its text in the table's own case wins: "MBps" is
 // megabytes per second, "MBPS" megabits per second as "Mbps" is.
 //
+// The window's other languages write bytes their own way, and read so too:
+// French counts octets, "octet(s)" spelled out (kilooctet, mégaoctet ...)
+// and o after a prefix in its own case, ko or Ko, Mo, Go, To in powers of
+// 1000 and Kio, Mio, Gio, Tio in powers of 1024 ("Mo/s" a speed); as "mo",
+// "To" and the German "Mio" are words too, such an amount counts only where
+// the text has no amount in another unit. Japanese writes バイト (with キロ,
+// メガ, ギガ, テラ); German, Spanish and Swedish write B and Byte(s).
+//
 // The amount is a number right before its unit, blanks between them
 // optional. It reads as the locale writes numbers, "." standing for the
 // decimal separator unless it groups the thousands; and a "." or "," that
