@@ -16,6 +16,7 @@ set(VELDRUM_CALC_SOURCES
   pins.cpp
   quantity.cpp
   quantity_text.cpp
+  rate_limit.cpp
   rounding.cpp
   time_text.cpp
   time_typing.cpp
