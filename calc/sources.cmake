@@ -24,5 +24,6 @@ set(VELDRUM_CALC_SOURCES
   typing.cpp
   utf8.cpp
   visits.cpp
+  volume.cpp
 )
 list(TRANSFORM VELDRUM_CALC_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -7,9 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "calc/number_text.h"
 #include "calc/quantity_text.h"
-#include "calc/rounding.h"
 #include "descriptions.h"
 
 namespace veldrum::ui {
@@ -84,20 +82,14 @@ QString WithUnit(const FieldSet& fields, const FieldInfo& field) {
     return Shown(fields, field.tag) + QLatin1Char(' ') + UnitCaption(field);
 }
 
-constexpr int kMiB = 3;
-constexpr int kMbitPerSec = 13;
-
 QString SpeedSentence(const FieldSet& fields) {
-    const FieldInfo& field = Quoted(fields, kMbitPerSec, tag::BitsPerSec);
-    const long double si = SiFactor(field);
-    if (si <= 1) {
+    const FieldInfo& field = Quoted(fields, tag::MbitPerSec, tag::BitsPerSec);
+    if (SiFactor(field) <= 1) {
         return Tr(QT_TRANSLATE_NOOP("Announcement", "Speed derived: %1"))
             .arg(WithUnit(fields, field));
     }
-    const long double bits = fields.Numeric(tag::BitsPerSec).Value();
-    const QString inSi = QString::fromStdString(FormatNumber(RoundedDisplay(bits, si), 3, true,
-                                                             fields.FieldLocale())) +
-                         QLatin1Char(' ') + UnitCaption(field);
+    const QString inSi =
+        SiAmount(field, fields.Numeric(tag::BitsPerSec).Value(), fields.FieldLocale());
     return Tr(QT_TRANSLATE_NOOP("Announcement", "Speed derived: %1, %2 in SI units"))
         .arg(WithUnit(fields, field), inSi);
 }
@@ -113,7 +105,7 @@ QString DerivedSentence(Quantity derived, const FieldSet& fields, const QLocale&
             return SpeedSentence(fields);
         case Quantity::Size:
             return Tr(QT_TRANSLATE_NOOP("Announcement", "Size derived: %1"))
-                .arg(WithUnit(fields, Quoted(fields, kMiB, tag::Bytes)));
+                .arg(WithUnit(fields, Quoted(fields, tag::MiB, tag::Bytes)));
         case Quantity::None:
             break;
     }

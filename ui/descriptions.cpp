@@ -10,6 +10,7 @@
 #include "calc/quantity.h"
 #include "calc/quantity_text.h"
 #include "calc/rounding.h"
+#include "calc/volume.h"
 
 namespace veldrum::ui {
 namespace {
@@ -38,13 +39,14 @@ struct GroupWords {
     const char* named;   // "Size in %1": a field named by its unit
     const char* base;    // the base field's tooltip
     const char* factor;  // "1 %1 = %2 bytes": a unit in base units
-    const char* si;      // a speed read in powers of 1000
+    const char* si;      // a quantity read in powers of 1000
 };
 
 constexpr std::array kGroups{
     GroupWords{Group::Size, QT_TRANSLATE_NOOP("Description", "Size in %1"),
                QT_TRANSLATE_NOOP("Description", "Size in bytes"),
-               QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bytes"), nullptr},
+               QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bytes"),
+               QT_TRANSLATE_NOOP("Description", "%1 %2 counted in powers of 1000 (%3 bytes)")},
     GroupWords{Group::SpeedBits, QT_TRANSLATE_NOOP("Description", "Speed in %1"),
                QT_TRANSLATE_NOOP("Description", "Speed in bit/s"),
                QT_TRANSLATE_NOOP("Description", "1 %1 = %2 bit/s"),
@@ -124,6 +126,12 @@ constexpr PinWords kTimePin{
     Qt::CTRL | Qt::Key_3};
 constexpr std::array kPins{kSizePin, kSpeedPin, kSpeedPin, kTimePin, kTimePin};
 
+// The number of a quantity in the SI unit of the field's prefix.
+QString SiNumber(const FieldInfo& field, long double base, const Locale& locale) {
+    return QString::fromStdString(
+        FormatNumber(RoundedDisplay(base, SiFactor(field)), 3, true, locale));
+}
+
 }  // namespace
 
 QString UnitCaption(const FieldInfo& field) {
@@ -184,17 +192,49 @@ QString UnitToolTip(const FieldInfo& field, const Locale& locale) {
     return Tr("Description", words.factor).arg(Text(field.unit), factor);
 }
 
+QString SiUnit(const FieldInfo& field) {
+    if (field.group == Group::Size) {
+        for (const SizeUnit& unit : SizeUnits()) {
+            if (unit.factor == field.factor) {
+                return Text(unit.siUnit);
+            }
+        }
+    }
+    return Text(field.unit);
+}
+
+QString SiAmount(const FieldInfo& field, long double base, const Locale& locale) {
+    return SiNumber(field, base, locale) + QLatin1Char(' ') + SiUnit(field);
+}
+
 QString SiReading(const FieldInfo& field, long double base, const Locale& locale) {
-    const bool speed = QuantityOf(field.group) == Quantity::Speed;
-    const long double si = SiFactor(field);
-    if (!speed || si <= 1 || !(base > 0)) {
+    const Quantity quantity = QuantityOf(field.group);
+    if ((quantity != Quantity::Speed && quantity != Quantity::Size) || SiFactor(field) <= 1 ||
+        !(base > 0)) {
         return {};
     }
     const bool whole = base == static_cast<long double>(Round(base));
     return Tr("Description", WordsOf(field.group).si)
-        .arg(QString::fromStdString(FormatNumber(RoundedDisplay(base, si), 3, true, locale)),
-             Text(field.unit),
+        .arg(SiNumber(field, base, locale), SiUnit(field),
              QString::fromStdString(FormatNumber(base, whole ? 0 : 3, true, locale)));
+}
+
+QString VolumeReading(long double bytesPerSecond, const Locale& locale) {
+    if (!(bytesPerSecond > 0)) {
+        return {};
+    }
+    auto amount = [&locale](long double bytes) {
+        const Volume v = VolumeOf(bytes);
+        auto text = [&locale](long double n, std::string_view unit) -> QString {
+            return QString::fromStdString(FormatNumber(RoundedDisplay(n, 1), 3, true, locale)) +
+                   QLatin1Char(' ') + Text(unit);
+        };
+        return std::pair{text(v.amount, v.unit->unit), text(v.si, v.unit->siUnit)};
+    };
+    const auto [day, daySi] = amount(bytesPerSecond * kSecondsPerDay);
+    const auto [month, monthSi] = amount(bytesPerSecond * kSecondsPer30Days);
+    return QCoreApplication::translate("Volume", "%1 a day (%2), %3 in 30 days (%4)")
+        .arg(day, daySi, month, monthSi);
 }
 
 QString UntilEndName() {

@@ -19,10 +19,19 @@ QString AccessibleName(const FieldInfo& field);
 QString CalendarButtonName(int dateTag);
 // The exact size of a field's unit in its base unit ("1 MiB = 1,048,576 bytes").
 QString UnitToolTip(const FieldInfo& field, const Locale& locale);
-// A speed read in the SI unit of the field's prefix, from the speed in base
-// units: "8.192 Mbit/s counted in powers of 1000 (8,192,000 bit/s)". Empty
-// for a zero speed and for fields whose unit has no prefix or is no speed.
+// The SI unit of the field's prefix: "GB" for GiB, "Mbit/s" as it is.
+QString SiUnit(const FieldInfo& field);
+// A quantity in base units, in the SI unit of the field's prefix: "1.500 GB".
+QString SiAmount(const FieldInfo& field, long double base, const Locale& locale);
+// A size or speed read in the SI unit of the field's prefix, from the
+// quantity in base units: "8.192 Mbit/s counted in powers of 1000 (8,192,000
+// bit/s)", "1.500 GB counted in powers of 1000 (1,500,000,000 bytes)". Empty
+// for nothing and for fields whose unit has no prefix or is no size or speed.
 QString SiReading(const FieldInfo& field, long double base, const Locale& locale);
+// What a speed moves in a day and in 30 days, in the largest unit that keeps
+// the number at least 1 and in powers of 1000 beside it: "253.125 GiB a day
+// (271.791 GB), 7.416 TiB in 30 days (8.154 TB)". Empty for no speed.
+QString VolumeReading(long double bytesPerSecond, const Locale& locale);
 
 // The command on the end fields that sets the duration to the time from the
 // start to that end: its name, its key, and what the end fields' tooltips

@@ -25,12 +25,14 @@
 #include "calc/derived.h"
 #include "calc/field_set.h"
 #include "calc/quantity_text.h"
+#include "calc/volume.h"
 #include "clock.h"
 #include "date_edit.h"
 #include "derived_sentence.h"
 #include "descriptions.h"
 #include "group_box.h"
 #include "layout.h"
+#include "limit_menu.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
 #include "screen_reader.h"
@@ -230,6 +232,11 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
     if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
         AddUntilEnd(widget, *field);
     }
+    if (QuantityOf(field->Info().group) == Quantity::Speed) {
+        AddLimitMenu(widget, [this, field] {
+            return BytesPerSecond(field->Info().group, UnroundedAmount(fields_, *field));
+        });
+    }
     fieldWidgets_.emplace_back(widget, field);
     if (p.labelLeft != 0) {
         const std::string labelName = "lbl" + std::string(p.name.substr(3));
@@ -275,17 +282,34 @@ QString TfrmMain::Summary() const {
         }
         return parts.join(QStringLiteral(", "));
     };
-    const QString si = SiReading(*FindField(tag::MbitPerSec),
-                                 fields_.Numeric(tag::BitsPerSec).Value(), fields_.FieldLocale());
+    const Locale& numbers = fields_.FieldLocale();
+    const long double bytes = fields_.Numeric(tag::Bytes).Value();
+    const long double bytesPerSecond = fields_.Numeric(tag::BytesPerSec).Value();
+    const QString si =
+        SiReading(*FindField(tag::MbitPerSec), fields_.Numeric(tag::BitsPerSec).Value(), numbers);
     QStringList lines{
         QCoreApplication::translate("Summary", "Size: %1")
             .arg(values({tag::Bytes, tag::MiB, tag::GiB})),
-        QCoreApplication::translate("Summary", "Speed: %1")
-            .arg(values({tag::MbitPerSec, tag::MBPerSec})),
     };
+    // The size in SI is read in its largest unit that shows at least 1.
+    const FieldInfo* siSize = FindField(tag::KiB);
+    for (int tag : {tag::MiB, tag::GiB, tag::TiB}) {
+        if (bytes >= SiFactor(*FindField(tag))) {
+            siSize = FindField(tag);
+        }
+    }
+    if (const QString sizeSi = SiReading(*siSize, bytes, numbers); !sizeSi.isEmpty()) {
+        lines << QCoreApplication::translate("Limits", "Size in SI: %1").arg(sizeSi);
+    }
+    lines << QCoreApplication::translate("Summary", "Speed: %1")
+                 .arg(values({tag::MbitPerSec, tag::MBPerSec}));
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
     }
+    if (const QString volume = VolumeReading(bytesPerSecond, numbers); !volume.isEmpty()) {
+        lines << QCoreApplication::translate("Limits", "Speed moves: %1").arg(volume);
+    }
+    lines << LimitLines(bytesPerSecond);
     // "1 day", "2 days": the language's plural of the whole days shown.
     const auto days = static_cast<int>(fields_.Numeric(tag::DurationDays).Value());
     lines << QCoreApplication::translate("Summary", "Time: %1")
@@ -410,18 +434,29 @@ QString TfrmMain::WithSiReading(const QString& text, const Field& field) const {
     if (field.Kind() != FieldKind::Numeric) {
         return text;
     }
-    const QString si =
-        SiReading(field.Info(), UnroundedAmount(fields_, field), fields_.FieldLocale());
-    return si.isEmpty() ? text : text + QStringLiteral("\n= ") + si;
+    const FieldInfo& info = field.Info();
+    const long double base = UnroundedAmount(fields_, field);
+    QString described = text;
+    for (const QString& reading :
+         {SiReading(info, base, fields_.FieldLocale()),
+          QuantityOf(info.group) == Quantity::Speed
+              ? VolumeReading(BytesPerSecond(info.group, base), fields_.FieldLocale())
+              : QString()}) {
+        if (!reading.isEmpty()) {
+            described += QStringLiteral("\n= ") + reading;
+        }
+    }
+    return described;
 }
 
 void TfrmMain::DescribeSpeeds(QWidget* entering) {
     for (const auto& [widget, field] : fieldWidgets_) {
-        const bool speed = QuantityOf(field->Info().group) == Quantity::Speed;
+        const Quantity quantity = QuantityOf(field->Info().group);
+        const bool read = quantity == Quantity::Speed || quantity == Quantity::Size;
         // A change at the focus is spoken at once; the field's own reading
         // waits for its next entry. Each change is an event to every screen
         // reader, so only a change is made.
-        if (!speed || (entering != nullptr ? widget != entering : HoldsFocus(widget))) {
+        if (!read || (entering != nullptr ? widget != entering : HoldsFocus(widget))) {
             continue;
         }
         const QString description = WithSiReading(widget->toolTip(), *field);

@@ -101,11 +101,12 @@ class TfrmMain : public QWidget, private Form {
     // After a calculation of `tag` that the user started: the speeds' readings
     // and, for a screen reader, what it derived.
     void Calculated(int tag, const std::vector<std::string>& before);
-    // The text with a speed's reading in SI units below it, from its
-    // unrounded quantity: for its tooltip and what a screen reader reads.
+    // The text with a size's or speed's reading in SI units below it, from
+    // its unrounded quantity, and what a speed moves in a day and in 30
+    // days: for its tooltip and what a screen reader reads.
     QString WithSiReading(const QString& text, const Field& field) const;
-    // The speed field `entering`'s description, or without one every speed
-    // field's but that of the field with the focus.
+    // The size or speed field `entering`'s description, or without one every
+    // such field's but that of the field with the focus.
     void DescribeSpeeds(QWidget* entering);
 
     FieldSet fields_;

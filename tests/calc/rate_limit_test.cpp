@@ -91,7 +91,7 @@ const Row kRows[] = {
 
 const RateTool& Tool(std::string_view name) {
     const auto tools = RateTools();
-    const auto* found = std::ranges::find(tools, name, &RateTool::name);
+    const auto found = std::ranges::find(tools, name, &RateTool::name);
     if (found == tools.end()) {
         ADD_FAILURE() << "no tool " << name;
         return tools.front();

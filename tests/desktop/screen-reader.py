@@ -236,6 +236,15 @@ def main():
     description = fields["Speed in Mbit/s"].description
     if "= 8.389 Mbit/s counted in powers of 1000 (8,388,608 bit/s)" not in description:
         fail("the description of Mbit/s is %r" % description)
+    # and what it moves: 1,048,576 bytes/s are 90,596,966,400 bytes a day,
+    # 84.375 GiB, and 2,717,908,992,000 bytes in 30 days, 2.472 TiB.
+    if "= 84.375 GiB a day (90.597 GB), 2.472 TiB in 30 days (2.718 TB)" not in description:
+        fail("the description of Mbit/s is %r" % description)
+    # A size field describes its size counted in powers of 1000, as a disk's
+    # label does: 734,003,200 bytes are 0.734 GB.
+    description = fields["Size in GiB"].description
+    if "= 0.734 GB counted in powers of 1000 (734,003,200 bytes)" not in description:
+        fail("the description of GiB is %r" % description)
 
     changed = [name for name in fields if before[name] != after[name]]
     total = sum(counter.inserts.values()) + sum(counter.deletes.values())

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QPalette>
@@ -435,9 +436,14 @@ class WindowTest : public QObject {
             << QStringLiteral("1.12589990684262E015\nSize in bytes");
         QTest::newRow("grouped with decimals")
             << QStringLiteral("speKB") << QStringLiteral("1099511627776")
-            << QStringLiteral("1,099,511,627,776.000\n1 KiB = 1,024 bytes");
+            << QStringLiteral(
+                   "1,099,511,627,776.000\n1 KiB = 1,024 bytes\n= 1,125,899,906,842.620 kB "
+                   "counted in powers of 1000 (1.12589990684262E15 bytes)");
+        // 700 MiB are 734,003,200 bytes.
         QTest::newRow("fits") << QStringLiteral("speMB") << QStringLiteral("700")
-                              << QStringLiteral("1 MiB = 1,048,576 bytes");
+                              << QStringLiteral(
+                                     "1 MiB = 1,048,576 bytes\n= 734.003 MB counted in powers of "
+                                     "1000 (734,003,200 bytes)");
     }
     void wideTextInToolTip() {
         QFETCH(QString, control);
@@ -801,8 +807,17 @@ class WindowTest : public QObject {
             QStringList shown;
         } expected[] = {
             {"Size: ", {QStringLiteral("speBytes"), QStringLiteral("speMB")}},
+            {"Size in SI: ", {}},
             {"Speed: ", {QStringLiteral("speMbit_S"), QStringLiteral("speMbyte_S")}},
             {"Speed in SI: ", {}},
+            {"Speed moves: ", {}},
+            {"Limit for rsync --bwlimit: ", {}},
+            {"Limit for rclone --bwlimit: ", {}},
+            {"Limit for curl --limit-rate: ", {}},
+            {"Limit for wget --limit-rate: ", {}},
+            {"Limit for scp -l: ", {}},
+            {"Limit for pv -L: ", {}},
+            {"Limit for trickle -d/-u: ", {}},
             {"Time: ", {QStringLiteral("speSeconds"), QStringLiteral("speHours")}},
             {"Duration: ", {QStringLiteral("speDurationDays"), QStringLiteral("speDurationTime")}},
             {"Start: ", {QStringLiteral("dedDateStart"), QStringLiteral("speTimeStart")}},
@@ -823,8 +838,16 @@ class WindowTest : public QObject {
         QVERIFY2(
             lines[0].contains(Shown(Control(QStringLiteral("speMB"))) + QStringLiteral(" MiB")),
             qPrintable(lines[0]));
-        QVERIFY2(lines[2].contains(QStringLiteral(" Mbit/s counted in powers of 1000 (")),
-                 qPrintable(lines[2]));
+        // 700 MiB are 734,003,200 bytes, 734.003 MB; in two days that is
+        // 4,247.704 bytes/s, 348.588 MiB a day, 4 KiB/s for rsync and
+        // trickle; the options are the tools' own in every locale.
+        QVERIFY2(lines[1].contains(QStringLiteral(" MB counted in powers of 1000 (")),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines[3].contains(QStringLiteral(" Mbit/s counted in powers of 1000 (")),
+                 qPrintable(lines[3]));
+        QVERIFY2(lines[4].contains(QStringLiteral(" MiB a day (")), qPrintable(lines[4]));
+        QCOMPARE(lines[5], QStringLiteral("Limit for rsync --bwlimit: --bwlimit=4"));
+        QCOMPARE(lines[11], QStringLiteral("Limit for trickle -d/-u: -d 4 -u 4"));
     }
 
     // Copying while a typed value waits for Enter takes it first, as Enter
@@ -845,24 +868,27 @@ class WindowTest : public QObject {
     // A speed field's tooltip adds the speed in the SI unit of its prefix,
     // from the base field's unrounded value: 8,192,000 bit/s shows 7.812 in
     // Mbit/s, which is 8.192 Mbit/s counted in thousands. The summary has the
-    // same reading; a zero speed needs none.
+    // same reading; a zero speed needs none. Then what the speed moves: at
+    // 1,024,000 bytes/s, 88,473,600,000 bytes a day (82.397 GiB) and
+    // 2,654,208,000,000 in 30 days (2.414 TiB).
+#define VOLUME "\n= 82.397 GiB a day (88.474 GB), 2.414 TiB in 30 days (2.654 TB)"
     void siReadings_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tip");
         const std::pair<const char*, const char*> rows[] = {
             {"speMbit_S",
              "1 Mbit/s = 1,048,576 bit/s\n= 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
-             "bit/s)"},
+             "bit/s)" VOLUME},
             {"speKbit_S",
              "1 kbit/s = 1,024 bit/s\n= 8,192.000 kbit/s counted in powers of 1000 (8,192,000 "
-             "bit/s)"},
+             "bit/s)" VOLUME},
             {"speTbit_S",
              "1 Tbit/s = 1,099,511,627,776 bit/s\n= 0.000 Tbit/s counted in powers of 1000 "
-             "(8,192,000 bit/s)"},
+             "(8,192,000 bit/s)" VOLUME},
             {"speMbyte_S",
              "1 MB/s = 1,048,576 bytes/s\n= 1.024 MB/s counted in powers of 1000 (1,024,000 "
-             "bytes/s)"},
-            {"speBit_S", "Speed in bit/s"},
+             "bytes/s)" VOLUME},
+            {"speBit_S", "Speed in bit/s" VOLUME},
             {"speMB", "1 MiB = 1,048,576 bytes"},
         };
         for (const auto& [control, tip] : rows) {
@@ -877,6 +903,7 @@ class WindowTest : public QObject {
         QCOMPARE(HoverToolTip(Control(control)), tip);
         // A screen reader reads the same as the description of the field,
         // the field being typed into once it is entered again.
+        Control(QStringLiteral("btnReset"))->setFocus(Qt::TabFocusReason);
         Control(control)->setFocus(Qt::TabFocusReason);
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Control(control))->text(QAccessible::Description),
@@ -884,6 +911,113 @@ class WindowTest : public QObject {
         QVERIFY(window->Summary().contains(
             QStringLiteral("\nSpeed in SI: 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
                            "bit/s)\n")));
+    }
+
+    // A size field's tooltip and description add the size in the SI unit of
+    // its prefix, as a disk's label gives it: 1,500,000,000 bytes are
+    // 1.500 GB, 1,500.000 MB, 0.001 TB; the summary reads it in GB, its
+    // largest unit that shows at least 1.
+    void siSizeReadings_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        const std::pair<const char*, const char*> rows[] = {
+            {"speGB",
+             "1 GiB = 1,073,741,824 bytes\n= 1.500 GB counted in powers of 1000 (1,500,000,000 "
+             "bytes)"},
+            {"speMB",
+             "1 MiB = 1,048,576 bytes\n= 1,500.000 MB counted in powers of 1000 (1,500,000,000 "
+             "bytes)"},
+            {"speTB",
+             "1 TiB = 1,099,511,627,776 bytes\n= 0.002 TB counted in powers of 1000 "
+             "(1,500,000,000 bytes)"},
+            {"speBytes", "Size in bytes"},
+        };
+        for (const auto& [control, tip] : rows) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(tip);
+        }
+    }
+    void siSizeReadings() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        Confirm("speBytes", "1500000000");
+        QCOMPARE(HoverToolTip(Control(control)), tip);
+        Control(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Control(control))->text(QAccessible::Description),
+            tip);
+        QVERIFY2(window->Summary().contains(QStringLiteral(
+                     "\nSize in SI: 1.500 GB counted in powers of 1000 (1,500,000,000 bytes)\n")),
+                 qPrintable(window->Summary()));
+    }
+
+    // A speed field's context menu copies the speed as each tool's limit,
+    // as the field group holds it: 10 MB/s are 10,485,760 bytes/s, 100
+    // Mbit/s 104,857,600 bit/s (13,107,200 bytes/s). Below a tool's
+    // smallest limit, and at 0, its entry is greyed out.
+    void limitMenu_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("copied");  // by entry, empty for greyed out
+        QTest::newRow("10 MB/s") << QStringLiteral("speMbyte_S") << QStringLiteral("10")
+                                 << QStringList{QStringLiteral("--bwlimit=10240"),
+                                                QStringLiteral("--bwlimit 10485760B"),
+                                                QStringLiteral("--limit-rate 10485760"),
+                                                QStringLiteral("--limit-rate=10485760"),
+                                                QStringLiteral("-l 81920"),
+                                                QStringLiteral("-L 10485760"),
+                                                QStringLiteral("-d 10240 -u 10240")};
+        QTest::newRow("100 Mbit/s") << QStringLiteral("speMbit_S") << QStringLiteral("100")
+                                    << QStringList{QStringLiteral("--bwlimit=12800"),
+                                                   QStringLiteral("--bwlimit 13107200B"),
+                                                   QStringLiteral("--limit-rate 13107200"),
+                                                   QStringLiteral("--limit-rate=13107200"),
+                                                   QStringLiteral("-l 102400"),
+                                                   QStringLiteral("-L 13107200"),
+                                                   QStringLiteral("-d 12800 -u 12800")};
+        // 500 bytes/s: under 1 KiB/s for rsync and trickle, 3 Kbit/s for scp.
+        QTest::newRow("500 bytes/s typed, not confirmed")
+            << QStringLiteral("speByte_S") << QStringLiteral("500")
+            << QStringList{{},
+                           QStringLiteral("--bwlimit 500B"),
+                           QStringLiteral("--limit-rate 500"),
+                           QStringLiteral("--limit-rate=500"),
+                           QStringLiteral("-l 3"),
+                           QStringLiteral("-L 500"),
+                           {}};
+        QTest::newRow("0") << QStringLiteral("speKbit_S") << QString()
+                           << QStringList{{}, {}, {}, {}, {}, {}, {}};
+    }
+    void limitMenu() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, copied);
+        QWidget* field = Control(control);
+        if (control != QLatin1String("speByte_S")) {
+            if (!typed.isEmpty()) {
+                Confirm(qPrintable(control), qPrintable(typed));
+            }
+        } else {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, typed);
+        }
+        auto* menu = field->findChild<QMenu*>(QStringLiteral("limitMenu"));
+        QVERIFY(menu != nullptr);
+        QVERIFY(field->actions().contains(menu->menuAction()));
+        QCOMPARE(menu->title(), QStringLiteral("Copy as a limit for"));
+        emit menu->aboutToShow();
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(entries.size(), copied.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QCOMPARE(entries[i]->isEnabled(), !copied[i].isEmpty());
+            if (copied[i].isEmpty()) {
+                continue;
+            }
+            QGuiApplication::clipboard()->clear();
+            entries[i]->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), copied[i]);
+            QVERIFY2(entries[i]->text().endsWith(QLatin1Char('\t') + copied[i]),
+                     qPrintable(entries[i]->text()));
+        }
     }
 
     // After each calculation a screen reader hears what it derived, in the
@@ -974,14 +1108,17 @@ class WindowTest : public QObject {
         QApplication::clipboard()->setText(QStringLiteral("100 Mbps"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Shown(kbit), QStringLiteral("97656.250"));
+        // 12,500,000 bytes/s move 1,080,000,000,000 bytes a day, 1,005.828 GiB.
         QCOMPARE(HoverToolTip(kbit),
                  QStringLiteral("1 kbit/s = 1,024 bit/s\n= 100,000.000 kbit/s counted in powers "
-                                "of 1000 (100,000,000 bit/s)"));
+                                "of 1000 (100,000,000 bit/s)\n= 1,005.828 GiB a day (1,080.000 "
+                                "GB), 29.468 TiB in 30 days (32.400 TB)"));
         QCOMPARE(HoverToolTip(Control(QStringLiteral("speMbit_S"))),
                  QStringLiteral("1 Mbit/s = 1,048,576 bit/s\n= 8.192 Mbit/s counted in powers "
-                                "of 1000 (8,192,000 bit/s)"));
+                                "of 1000 (8,192,000 bit/s)" VOLUME));
     }
 };
+#undef VOLUME
 
 // The program's own application object: its style and its font, so the
 // pixel layout is measured as the program shows it.

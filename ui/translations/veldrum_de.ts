@@ -213,6 +213,10 @@
         <source>Until this end (%1): the duration becomes the time from the start to this end</source>
         <translation>Bis zu diesem Ende (%1): die Dauer wird die Zeit vom Start bis zu diesem Ende</translation>
     </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes)</source>
+        <translation>%1 %2 in Potenzen von 1000 gezählt (%3 Bytes)</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -355,6 +359,36 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Kein Datum: %1; das letzte Datum ist zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Copy as a limit for</source>
+        <translation>Als Begrenzung kopieren für</translation>
+    </message>
+    <message>
+        <source>Limit for %1: %2</source>
+        <translation>Begrenzung für %1: %2</translation>
+    </message>
+    <message>
+        <source>Limit for %1: none, the speed is below the smallest it takes</source>
+        <translation>Begrenzung für %1: keine, die Datenrate liegt unter der kleinsten, die es annimmt</translation>
+    </message>
+    <message>
+        <source>Size in SI: %1</source>
+        <translation>Größe in SI-Einheiten: %1</translation>
+    </message>
+    <message>
+        <source>Speed moves: %1</source>
+        <translation>Die Datenrate überträgt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1 a day (%2), %3 in 30 days (%4)</source>
+        <translation>%1 am Tag (%2), %3 in 30 Tagen (%4)</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,10 @@
         <source>Until this end (%1): the duration becomes the time from the start to this end</source>
         <translation>Hasta este final (%1): la duración pasa a ser el tiempo desde el inicio hasta este final</translation>
     </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes)</source>
+        <translation>%1 %2 contando en potencias de 1000 (%3 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -355,6 +359,36 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>No es una fecha: %1; vuelve la última fecha</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Copy as a limit for</source>
+        <translation>Copiar como límite para</translation>
+    </message>
+    <message>
+        <source>Limit for %1: %2</source>
+        <translation>Límite para %1: %2</translation>
+    </message>
+    <message>
+        <source>Limit for %1: none, the speed is below the smallest it takes</source>
+        <translation>Límite para %1: ninguno, la velocidad está por debajo del mínimo que acepta</translation>
+    </message>
+    <message>
+        <source>Size in SI: %1</source>
+        <translation>Tamaño en unidades SI: %1</translation>
+    </message>
+    <message>
+        <source>Speed moves: %1</source>
+        <translation>La velocidad transfiere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1 a day (%2), %3 in 30 days (%4)</source>
+        <translation>%1 al día (%2), %3 en 30 días (%4)</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,10 @@
         <source>Until this end (%1): the duration becomes the time from the start to this end</source>
         <translation>Jusqu’à cette fin (%1) : la durée devient le temps du début à cette fin</translation>
     </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes)</source>
+        <translation>%1 %2 en comptant par puissances de 1000 (%3 octets)</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -355,6 +359,36 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Date inexistante : %1 ; la dernière date est rétablie</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Copy as a limit for</source>
+        <translation>Copier comme limite pour</translation>
+    </message>
+    <message>
+        <source>Limit for %1: %2</source>
+        <translation>Limite pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Limit for %1: none, the speed is below the smallest it takes</source>
+        <translation>Limite pour %1&#xa0;: aucune, la vitesse est sous la plus petite qu’il accepte</translation>
+    </message>
+    <message>
+        <source>Size in SI: %1</source>
+        <translation>Taille en unités SI&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Speed moves: %1</source>
+        <translation>La vitesse transfère&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1 a day (%2), %3 in 30 days (%4)</source>
+        <translation>%1 par jour (%2), %3 en 30 jours (%4)</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,10 @@
         <source>Until this end (%1): the duration becomes the time from the start to this end</source>
         <translation>この終了まで (%1): 期間を開始からこの終了までの時間にします</translation>
     </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes)</source>
+        <translation>1000 の累乗で数えて %1 %2 (%3 バイト)</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -354,6 +358,36 @@ Results may not be accurate</source>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>日付ではありません: %1。前の日付に戻しました</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Copy as a limit for</source>
+        <translation>速度制限としてコピー</translation>
+    </message>
+    <message>
+        <source>Limit for %1: %2</source>
+        <translation>%1 の制限: %2</translation>
+    </message>
+    <message>
+        <source>Limit for %1: none, the speed is below the smallest it takes</source>
+        <translation>%1 の制限: なし (速度が受け付ける最小値を下回っています)</translation>
+    </message>
+    <message>
+        <source>Size in SI: %1</source>
+        <translation>サイズ (SI 単位): %1</translation>
+    </message>
+    <message>
+        <source>Speed moves: %1</source>
+        <translation>転送量: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1 a day (%2), %3 in 30 days (%4)</source>
+        <translation>1 日に %1 (%2)、30 日で %3 (%4)</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,10 @@
         <source>Until this end (%1): the duration becomes the time from the start to this end</source>
         <translation>Fram till detta slut (%1): varaktigheten blir tiden från start till detta slut</translation>
     </message>
+    <message>
+        <source>%1 %2 counted in powers of 1000 (%3 bytes)</source>
+        <translation>%1 %2 räknat i potenser av 1000 (%3 byte)</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -355,6 +359,36 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Inget datum: %1; det senaste datumet är tillbaka</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Copy as a limit for</source>
+        <translation>Kopiera som gräns för</translation>
+    </message>
+    <message>
+        <source>Limit for %1: %2</source>
+        <translation>Gräns för %1: %2</translation>
+    </message>
+    <message>
+        <source>Limit for %1: none, the speed is below the smallest it takes</source>
+        <translation>Gräns för %1: ingen, hastigheten är under den minsta som den tar</translation>
+    </message>
+    <message>
+        <source>Size in SI: %1</source>
+        <translation>Storlek i SI-enheter: %1</translation>
+    </message>
+    <message>
+        <source>Speed moves: %1</source>
+        <translation>Hastigheten överför: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Volume</name>
+    <message>
+        <source>%1 a day (%2), %3 in 30 days (%4)</source>
+        <translation>%1 per dygn (%2), %3 på 30 dygn (%4)</translation>
     </message>
 </context>
 </TS>
