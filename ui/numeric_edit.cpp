@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeric_edit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <memory>
 
 namespace veldrum::ui {
 namespace {
@@ -151,6 +156,34 @@ void NumericEdit::TakeDrop() {
     if (self != nullptr && field_.Enabled()) {
         edit_.Drop(dropped.text, dropped.at);
     }
+}
+
+void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        QAbstractSpinBox::contextMenuEvent(event);
+        return;
+    }
+    // As QAbstractSpinBox builds its menu, which has no room for more.
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    menu->addSeparator();
+    const StepEnabled steps = stepEnabled();
+    QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+    up->setEnabled(steps.testFlag(StepUpEnabled));
+    QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+    down->setEnabled(steps.testFlag(StepDownEnabled));
+    menu->addSeparator();
+    menu->addActions(actions());
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(width() / 2, height() / 2));
+    const QPointer<NumericEdit> self(this);
+    const QAction* chosen = menu->exec(at);
+    if (self != nullptr && chosen == up) {
+        stepBy(1);
+    } else if (self != nullptr && chosen == down) {
+        stepBy(-1);
+    }
+    event->accept();
 }
 
 void NumericEdit::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
@@ -1002,8 +1004,25 @@ class WindowTest : public QObject {
         }
         auto* menu = field->findChild<QMenu*>(QStringLiteral("limitMenu"));
         QVERIFY(menu != nullptr);
-        QVERIFY(field->actions().contains(menu->menuAction()));
         QCOMPARE(menu->title(), QStringLiteral("Copy as a limit for"));
+        // The field's context menu has it below the spin box's own entries;
+        // the menu runs a loop of its own, read inside it.
+        QStringList shown;
+        QTimer::singleShot(0, [&shown, menu] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (QAction* action : popup != nullptr ? popup->actions() : QList<QAction*>()) {
+                shown << (action->menu() == menu ? QStringLiteral("limits") : action->text());
+            }
+            if (popup != nullptr) {
+                popup->close();
+            }
+        });
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, field->rect().center(),
+                                 field->mapToGlobal(field->rect().center()));
+        QApplication::sendEvent(field, &opened);
+        QVERIFY2(
+            shown.contains(QStringLiteral("&Step up")) && shown.endsWith(QStringLiteral("limits")),
+            qPrintable(shown.join(QLatin1Char('|'))));
         emit menu->aboutToShow();
         const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), copied.size());
