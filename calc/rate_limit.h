@@ -32,8 +32,8 @@ struct RateTool {
 
 std::span<const RateTool> RateTools();
 
-// The option for a speed in bytes/s. Nothing where the speed is below the
-// tool's smallest limit of 1, as 0 means no limit to each of them.
+// The option for a speed in bytes/s. Nothing where the speed is below 1 in
+// the tool's unit: 0 would be no limit at all to rsync and rclone.
 std::optional<std::string> RateLimitOption(const RateTool& tool, long double bytesPerSecond);
 
 }  // namespace veldrum
