@@ -197,9 +197,21 @@ int NumericField::MapCaret(std::string_view from, int caret) const {
     return MapNumericCaret(from, caret, Text(), FieldLocale());
 }
 
+// -- time and date
+
+Typing CalendarField::Adopt(std::string_view, int) const {
+    return Unchanged(EditState{Text(), 0, 0, 0, {}}, TypingOutcome::Refused);
+}
+
+void CalendarField::Take(const Typing& typing) {
+    if (typing.outcome == TypingOutcome::Edited) {
+        Edit(typing.text);
+    }
+}
+
 // -- time
 
-TimeField::TimeField(const FieldInfo& info, const Locale& locale) : Field(info, locale) {
+TimeField::TimeField(const FieldInfo& info, const Locale& locale) : CalendarField(info, locale) {
     SetText(FormatTime(value_, locale));
 }
 
@@ -239,22 +251,8 @@ Typing TimeField::Press(const EditState& state, FieldKey key) const {
     }
 }
 
-Typing TimeField::Paste(const EditState& state, std::string_view pasted) const {
-    return Type(state, pasted);
-}
-
 Typing TimeField::Step(const EditState& state, int steps) const {
     return StepTime(state, steps, FieldLocale());
-}
-
-Typing TimeField::Adopt(std::string_view, int) const {
-    return Unchanged(EditState{Text(), 0, 0, 0, {}}, TypingOutcome::Refused);
-}
-
-void TimeField::Take(const Typing& typing) {
-    if (typing.outcome == TypingOutcome::Edited) {
-        Edit(typing.text);
-    }
 }
 
 bool TimeField::Finish(bool leaving, DateTime) {
@@ -336,20 +334,6 @@ Typing DateField::Press(const EditState& state, FieldKey key) const {
 
 Typing DateField::Step(const EditState& state, int steps) const {
     return StepDate(state, steps, FieldLocale());
-}
-
-Typing DateField::Paste(const EditState& state, std::string_view pasted) const {
-    return Type(state, pasted);
-}
-
-Typing DateField::Adopt(std::string_view, int) const {
-    return Unchanged(EditState{Text(), 0, 0, 0, {}}, TypingOutcome::Refused);
-}
-
-void DateField::Take(const Typing& typing) {
-    if (typing.outcome == TypingOutcome::Edited) {
-        Edit(typing.text);
-    }
 }
 
 }  // namespace veldrum

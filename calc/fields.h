@@ -17,7 +17,8 @@ namespace veldrum {
 
 // One input field. It keeps its value only as the text it shows (a time field
 // also keeps the date-time behind its text). The window's widgets show these
-// objects; every rule about their text lives here and in the *_text files.
+// objects; every rule about their text lives here, in the *_text files (how
+// a value is written and read) and the *_typing files (what a key does).
 class Field {
   public:
     Field(const FieldInfo& info, const Locale& locale) : info_(info), locale_(locale) {}
@@ -45,7 +46,7 @@ class Field {
     // What the user's keys do to the text, by the rules of the field's kind;
     // the widget hands the result to Take. Typed text of several characters
     // (from an input method) goes in as the kind takes it: a numeric field as
-    // a paste, the others one character at a time.
+    // a pasted number, with no unit read, the others one character at a time.
     virtual Typing Type(const EditState& state, std::string_view typed) const = 0;
     virtual Typing Press(const EditState& state, FieldKey key) const = 0;
     virtual Typing Paste(const EditState& state, std::string_view pasted) const = 0;
@@ -143,7 +144,25 @@ class NumericField : public Field {
     std::optional<long double> pasted_;  // counts only while UserChanged()
 };
 
-class TimeField : public Field {
+// A time or a date: the text keeps its separators in place, so a paste is
+// typed character by character and text from no key of the field is refused.
+class CalendarField : public Field {
+  public:
+    using Field::Field;
+
+    // A change of the text by the user.
+    virtual void Edit(std::string_view text) = 0;
+
+    Typing Paste(const EditState& state, std::string_view pasted) const override {
+        return Type(state, pasted);
+    }
+    StepDirections CanStep() const override { return {true, true}; }
+    Typing Adopt(std::string_view, int) const override;
+    void Take(const Typing& typing) override;
+    int MapCaret(std::string_view, int caret) const override { return caret; }
+};
+
+class TimeField : public CalendarField {
   public:
     TimeField(const FieldInfo& info, const Locale& locale);
 
@@ -157,17 +176,12 @@ class TimeField : public Field {
     // Only ever 0, which is the date-time 0.
     void WriteNumber(long double value) { Write(DateTime{static_cast<int64_t>(value)}); }
 
-    // A change of the text by the user, parsed at once.
-    void Edit(std::string_view text);
+    // Parsed at once.
+    void Edit(std::string_view text) override;
 
     Typing Type(const EditState& state, std::string_view typed) const override;
     Typing Press(const EditState& state, FieldKey key) const override;
-    Typing Paste(const EditState& state, std::string_view pasted) const override;
     Typing Step(const EditState& state, int steps) const override;
-    StepDirections CanStep() const override { return {true, true}; }
-    Typing Adopt(std::string_view, int) const override;
-    void Take(const Typing& typing) override;
-    int MapCaret(std::string_view, int caret) const override { return caret; }
     // Leaving shows a text left unparsed (an hour of 24 to 29 typed over
     // midnight) as the time it reads as.
     bool Finish(bool leaving, DateTime today) override;
@@ -178,17 +192,17 @@ class TimeField : public Field {
     DateTime value_;
 };
 
-class DateField : public Field {
+class DateField : public CalendarField {
   public:
-    DateField(const FieldInfo& info, const Locale& locale) : Field(info, locale) {}
+    DateField(const FieldInfo& info, const Locale& locale) : CalendarField(info, locale) {}
 
     // Reading never changes the text; `today` fills an empty month or year.
     DateTime Read(DateTime today) const;
     // The time of day is dropped; 0 shows an empty field.
     void Write(DateTime value);
 
-    // A change of the text by the user, kept as typed.
-    void Edit(std::string_view text);
+    // Kept as typed.
+    void Edit(std::string_view text) override;
 
     // The user is done with the text (Enter, or leaving the field). A text
     // that reads as no date would wipe the date, so the last one that did
@@ -197,12 +211,7 @@ class DateField : public Field {
 
     Typing Type(const EditState& state, std::string_view typed) const override;
     Typing Press(const EditState& state, FieldKey key) const override;
-    Typing Paste(const EditState& state, std::string_view pasted) const override;
     Typing Step(const EditState& state, int steps) const override;
-    StepDirections CanStep() const override { return {true, true}; }
-    Typing Adopt(std::string_view, int) const override;
-    void Take(const Typing& typing) override;
-    int MapCaret(std::string_view, int caret) const override { return caret; }
     bool Finish(bool, DateTime today) override { return Confirm(today); }
 
   private:
