@@ -30,19 +30,19 @@
 #include <string>
 #include <vector>
 
+#include "timing.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using veldrum::bench::Clock;
+using veldrum::bench::Median;
+using veldrum::bench::MsSince;
 
 struct Start {
     double wallMs;
     double cpuMs;
     double peakKiB;
 };
-
-double MsSince(Clock::time_point begin) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
 
 // The run time of every thread, from the scheduler's own account in ns.
 double CpuMs(pid_t pid) {
@@ -131,11 +131,6 @@ std::optional<Start> StartOnce(xcb_connection_t* connection, const char* program
         return std::nullopt;
     }
     return start;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace

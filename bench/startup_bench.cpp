@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bare_window.h"
+#include "timing.h"
 #include "ui/application.h"
 #include "ui/main.h"
 #include "ui/numeric_edit.h"
@@ -39,11 +40,9 @@
 namespace {
 
 using veldrum::bench::BareWindow;
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point begin) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
+using veldrum::bench::Clock;
+using veldrum::bench::Median;
+using veldrum::bench::MsSince;
 
 // Number text without the C library's locale, which QApplication sets.
 std::string Fixed(double value, int decimals) {
@@ -248,11 +247,6 @@ int EnterChild(int argc, char** argv, bool real, int presses) {
                    .c_str(),
                stdout);
     return 0;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Runs this program as a child and returns the numbers it prints, and the

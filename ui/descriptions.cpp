@@ -11,16 +11,13 @@
 #include "calc/quantity_text.h"
 #include "calc/rounding.h"
 #include "calc/volume.h"
+#include "core_text.h"
 
 namespace veldrum::ui {
 namespace {
 
 QString Tr(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
-}
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 // The unit captions that are words. The units of data (Bytes, KiB, bytes/s,

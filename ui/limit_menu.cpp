@@ -10,15 +10,9 @@
 #include <QWidget>
 
 #include "calc/rate_limit.h"
+#include "core_text.h"
 
 namespace veldrum::ui {
-namespace {
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond) {
     auto* menu = new QMenu(QCoreApplication::translate("Limits", "Copy as a limit for"), field);

@@ -27,6 +27,7 @@
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
 #include "clock.h"
+#include "core_text.h"
 #include "date_edit.h"
 #include "derived_sentence.h"
 #include "descriptions.h"
@@ -42,10 +43,6 @@
 
 namespace veldrum::ui {
 namespace {
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A caption of the layout table in the user's language.
 QString Caption(std::string_view caption) {

@@ -21,6 +21,7 @@
 
 #include "calc/field_table.h"
 #include "ui/clock.h"
+#include "ui/core_text.h"
 #include "ui/field_notice.h"
 #include "ui/layout.h"
 #include "ui/system_locale.h"
@@ -28,12 +29,10 @@
 namespace veldrum::drive {
 namespace {
 
+using ui::Text;
+
 QString Lit(const char* s) {
     return QString::fromLatin1(s);
-}
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 void Print(const QString& s) {
