@@ -12,20 +12,29 @@
 namespace veldrum {
 namespace {
 
+// rsync and trickle keep the number in a 32-bit int: tried, a larger one
+// wraps around (4,294,968,320 holds trickle to 1024 KB/s). scp refuses more
+// than 104,857,600 with its usage.
+constexpr long double kLargestInt = 2'147'483'647;
+
 constexpr std::array kTools{
-    RateTool{"rsync --bwlimit", "--bwlimit=#", kKi, 0},
+    RateTool{"rsync --bwlimit", "--bwlimit=#", kKi, kLargestInt},
     RateTool{"rclone --bwlimit", "--bwlimit #B", 1, 0},
     RateTool{"curl --limit-rate", "--limit-rate #", 1, 0},
     RateTool{"wget --limit-rate", "--limit-rate=#", 1, 0},
     RateTool{"scp -l", "-l #", kKi / 8, 104'857'600},
     RateTool{"pv -L", "-L #", 1, 0},
-    RateTool{"trickle -d/-u", "-d # -u #", kKi, 0},
+    RateTool{"trickle -d/-u", "-d # -u #", kKi, kLargestInt},
 };
 
 }  // namespace
 
 std::span<const RateTool> RateTools() {
     return kTools;
+}
+
+bool RateLimitCapped(const RateTool& tool, long double bytesPerSecond) {
+    return tool.largest > 0 && std::floor(bytesPerSecond / tool.unit) > tool.largest;
 }
 
 std::optional<std::string> RateLimitOption(const RateTool& tool, long double bytesPerSecond) {

@@ -14,7 +14,8 @@ namespace veldrum {
 // goes faster than the speed asked for.
 //
 //   rsync --bwlimit=N     N KiB/s: no suffix counts 1024 bytes, and rsync
-//                         rounds to whole KiB, so N is whole
+//                         rounds to whole KiB, so N is whole; at most
+//                         2,147,483,647, as rsync keeps an int
 //   rclone --bwlimit NB   suffix B: N bytes/s
 //   curl --limit-rate N   no suffix: N bytes/s
 //   wget --limit-rate=N   no suffix: N bytes/s
@@ -22,7 +23,8 @@ namespace veldrum {
 //                         whether the manual means 1000 or 1024; scp takes
 //                         at most 104,857,600
 //   pv -L N               no suffix: N bytes/s
-//   trickle -d N -u N     N KB/s both ways, the K taken as 1024 bytes
+//   trickle -d N -u N     N KB/s both ways, the K taken as 1024 bytes; at
+//                         most 2,147,483,647, as trickle keeps an int
 struct RateTool {
     std::string_view name;     // the tool and its option, as a menu names them
     std::string_view pattern;  // the option, each # standing for the number
@@ -35,5 +37,9 @@ std::span<const RateTool> RateTools();
 // The option for a speed in bytes/s. Nothing where the speed is below 1 in
 // the tool's unit: 0 would be no limit at all to rsync and rclone.
 std::optional<std::string> RateLimitOption(const RateTool& tool, long double bytesPerSecond);
+
+// Whether the speed is beyond the tool's largest limit, which the option
+// then holds instead.
+bool RateLimitCapped(const RateTool& tool, long double bytesPerSecond);
 
 }  // namespace veldrum

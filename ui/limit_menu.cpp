@@ -13,6 +13,17 @@
 #include "core_text.h"
 
 namespace veldrum::ui {
+namespace {
+
+// The option as copied, and a word where the tool takes no more than it.
+QString Shown(const RateTool& tool, long double bytesPerSecond, const std::string& option) {
+    const QString text = QString::fromStdString(option);
+    return RateLimitCapped(tool, bytesPerSecond)
+               ? QCoreApplication::translate("Limits", "%1, the largest it takes").arg(text)
+               : text;
+}
+
+}  // namespace
 
 QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond) {
     auto* menu = new QMenu(QCoreApplication::translate("Limits", "Copy as a limit for"), field);
@@ -36,7 +47,7 @@ QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond)
             const auto option = RateLimitOption(tool, speed);
             // The option stands beside its tool, where a key would.
             entries[i]->setText(option ? Text(tool.name) + QLatin1Char('\t') +
-                                             QString::fromStdString(*option)
+                                             Shown(tool, speed, *option)
                                        : Text(tool.name));
             entries[i]->setEnabled(option.has_value());
         }
@@ -53,7 +64,7 @@ QStringList LimitLines(long double bytesPerSecond) {
     for (const RateTool& tool : RateTools()) {
         const auto option = RateLimitOption(tool, bytesPerSecond);
         lines << (option ? QCoreApplication::translate("Limits", "Limit for %1: %2")
-                               .arg(Text(tool.name), QString::fromStdString(*option))
+                               .arg(Text(tool.name), Shown(tool, bytesPerSecond, *option))
                          : QCoreApplication::translate(
                                "Limits",
                                "Limit for %1: none, the speed is below the smallest it takes")

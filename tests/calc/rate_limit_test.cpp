@@ -82,9 +82,15 @@ const Row kRows[] = {
     {"rclone_zero", "rclone --bwlimit", 0, std::nullopt, kRclone},
 
     // The window's fastest speed, 2^50 bytes/s; scp refuses more than
-    // 104,857,600 (tried: "scp -l 104857601" prints its usage).
+    // 104,857,600 (tried: "scp -l 104857601" prints its usage), rsync and
+    // trickle wrap past 2^31 - 1 (tried: "trickle -d 4294968320" is 1024).
     {"pv_fastest", "pv -L", kFastest, "-L 1125899906842624", kPv},
-    {"rsync_fastest", "rsync --bwlimit", kFastest, "--bwlimit=1099511627776", kRsync},
+    {"curl_fastest", "curl --limit-rate", kFastest, "--limit-rate 1125899906842624", kCurl},
+    {"rsync_fastest_is_its_largest", "rsync --bwlimit", kFastest, "--bwlimit=2147483647", kRsync},
+    {"trickle_fastest_is_its_largest", "trickle -d/-u", kFastest, "-d 2147483647 -u 2147483647",
+     kTrickle},
+    {"rsync_just_at_its_largest", "rsync --bwlimit", 2'147'483'647.0L * 1024,
+     "--bwlimit=2147483647", kRsync},
     {"scp_fastest_is_its_largest", "scp -l", kFastest, "-l 104857600", kScp},
     {"scp_just_past_its_largest", "scp -l", 104'857'601.0L * 128, "-l 104857600", kScp},
 };
@@ -108,6 +114,17 @@ TEST_P(RateLimitTest, FollowsTheManual) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RateLimitTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only past the largest number the tool takes is the limit below the speed.
+TEST(RateLimitTest, CappedPastTheLargest) {
+    EXPECT_TRUE(RateLimitCapped(Tool("scp -l"), 104'857'601.0L * 128));
+    EXPECT_FALSE(RateLimitCapped(Tool("scp -l"), 104'857'600.0L * 128));
+    EXPECT_TRUE(RateLimitCapped(Tool("rsync --bwlimit"), 2'147'483'648.0L * 1024));
+    EXPECT_FALSE(RateLimitCapped(Tool("rsync --bwlimit"), 2'147'483'647.0L * 1024));
+    EXPECT_TRUE(RateLimitCapped(Tool("trickle -d/-u"), kFastest));
+    EXPECT_FALSE(RateLimitCapped(Tool("pv -L"), kFastest));
+    EXPECT_FALSE(RateLimitCapped(Tool("curl --limit-rate"), 0));
+}
 
 TEST(RateLimitTest, NoSpeedGivesNoLimit) {
     for (const RateTool& tool : RateTools()) {

@@ -986,6 +986,16 @@ class WindowTest : public QObject {
                            QStringLiteral("-l 3"),
                            QStringLiteral("-L 500"),
                            {}};
+        // 1024 TB/s, 2^50 bytes/s, past what scp, rsync and trickle take; the
+        // bytes/s field holds it in 15 digits, 1.12589990684262E015.
+        QTest::newRow("1024 TB/s") << QStringLiteral("speTbyte_S") << QStringLiteral("1024")
+                                   << QStringList{QStringLiteral("--bwlimit=2147483647"),
+                                                  QStringLiteral("--bwlimit 1125899906842620B"),
+                                                  QStringLiteral("--limit-rate 1125899906842620"),
+                                                  QStringLiteral("--limit-rate=1125899906842620"),
+                                                  QStringLiteral("-l 104857600"),
+                                                  QStringLiteral("-L 1125899906842620"),
+                                                  QStringLiteral("-d 2147483647 -u 2147483647")};
         QTest::newRow("0") << QStringLiteral("speKbit_S") << QString()
                            << QStringList{{}, {}, {}, {}, {}, {}, {}};
     }
@@ -1034,8 +1044,13 @@ class WindowTest : public QObject {
             QGuiApplication::clipboard()->clear();
             entries[i]->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), copied[i]);
-            QVERIFY2(entries[i]->text().endsWith(QLatin1Char('\t') + copied[i]),
-                     qPrintable(entries[i]->text()));
+            // A limit the tool caps says so beside it.
+            const bool capped =
+                control == QLatin1String("speTbyte_S") && (i == 0 || i == 4 || i == 6);
+            QCOMPARE(entries[i]->text(),
+                     entries[i]->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') +
+                         copied[i] +
+                         (capped ? QStringLiteral(", the largest it takes") : QString()));
         }
     }
 

@@ -364,6 +364,10 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>%1, the largest it takes</source>
+        <translation>%1, die größte, die es annimmt</translation>
+    </message>
+    <message>
         <source>Copy as a limit for</source>
         <translation>Als Begrenzung kopieren für</translation>
     </message>

@@ -364,6 +364,10 @@ Es posible que los resultados no sean exactos</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>%1, the largest it takes</source>
+        <translation>%1, el mayor que acepta</translation>
+    </message>
+    <message>
         <source>Copy as a limit for</source>
         <translation>Copiar como límite para</translation>
     </message>

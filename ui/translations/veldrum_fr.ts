@@ -364,6 +364,10 @@ Les résultats peuvent être imprécis</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>%1, the largest it takes</source>
+        <translation>%1, la plus grande qu’il accepte</translation>
+    </message>
+    <message>
         <source>Copy as a limit for</source>
         <translation>Copier comme limite pour</translation>
     </message>

@@ -363,6 +363,10 @@ Results may not be accurate</source>
 <context>
     <name>Limits</name>
     <message>
+        <source>%1, the largest it takes</source>
+        <translation>%1 (受け付ける最大値)</translation>
+    </message>
+    <message>
         <source>Copy as a limit for</source>
         <translation>速度制限としてコピー</translation>
     </message>

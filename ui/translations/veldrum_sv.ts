@@ -364,6 +364,10 @@ Resultaten är kanske inte exakta</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>%1, the largest it takes</source>
+        <translation>%1, den största som den tar</translation>
+    </message>
+    <message>
         <source>Copy as a limit for</source>
         <translation>Kopiera som gräns för</translation>
     </message>
