@@ -14,6 +14,7 @@ set(VELDRUM_CALC_SOURCES
   number_text.cpp
   numeric_typing.cpp
   pins.cpp
+  progress_line.cpp
   quantity.cpp
   quantity_text.cpp
   rate_limit.cpp
