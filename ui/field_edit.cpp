@@ -315,6 +315,10 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
     const QClipboard* clipboard = QApplication::clipboard();
     for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
         if (!inserted.isEmpty() && inserted == clipboard->text(mode)) {
+            if (taker_ && taker_(inserted)) {
+                Show(was);
+                return;
+            }
             const std::string before = was.toStdString();
             const int from = CharIndex(was, static_cast<int>(front));
             const int to = CharIndex(was, static_cast<int>(was.size() - back));
@@ -337,6 +341,9 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
 }
 
 void FieldEdit::Paste(const QString& text) {
+    if (taker_ && taker_(text)) {
+        return;
+    }
     ApplyPaste(field_.Paste(State(), text.toStdString()), text);
 }
 

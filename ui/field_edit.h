@@ -104,6 +104,9 @@ class FieldEdit {
     void Apply(const Typing& typing);
     // Shows the field's text and state, keeping the caret's place.
     void Refresh();
+    // A paste the window may take whole before the field reads it (a
+    // transfer tool's progress line); the taker says whether it did.
+    void SetPasteTaker(std::function<bool(const QString&)> taker) { taker_ = std::move(taker); }
 
   private:
     EditState State() const;
@@ -124,6 +127,7 @@ class FieldEdit {
     EnterOn enterOn_;
     Cursor cursor_;
     Hooks hooks_;
+    std::function<bool(const QString&)> taker_;
     bool enterDown_ = false;
     bool showing_ = false;  // the line edit's text is being set from the field
     bool taking_ = false;   // a typing result is being taken: it places the caret

@@ -24,6 +24,7 @@
 #include "application.h"
 #include "calc/derived.h"
 #include "calc/field_set.h"
+#include "calc/progress_paste.h"
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
 #include "clock.h"
@@ -31,11 +32,13 @@
 #include "date_edit.h"
 #include "derived_sentence.h"
 #include "descriptions.h"
+#include "field_notice.h"
 #include "group_box.h"
 #include "layout.h"
 #include "limit_menu.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
+#include "progress_notice.h"
 #include "screen_reader.h"
 #include "system_locale.h"
 #include "time_edit.h"
@@ -318,6 +321,9 @@ QString TfrmMain::Summary() const {
                  .arg(shown(tag::DateStart), shown(tag::TimeStart))
           << QCoreApplication::translate("Summary", "End: %1 %2")
                  .arg(shown(tag::DateEnd), shown(tag::TimeEnd));
+    if (!progressReading_.isEmpty() && FieldTexts(fields_) == progressTexts_) {
+        lines << ProgressSource(progressReading_);
+    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -380,6 +386,10 @@ QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
                     [this, numeric] { speEnter(*numeric); });
         }
         connect(edit, &NumericEdit::focusEntered, this, [this, edit] { DescribeSpeeds(edit); });
+        if (QuantityOf(field.Info().group) != Quantity::Time) {
+            edit->SetPasteTaker(
+                [this, edit](const QString& text) { return PasteProgress(edit, text); });
+        }
         connect(edit, &NumericEdit::enterPressed, this,
                 [this, numeric] { fieldKeyPress(*numeric); });
         connect(edit, &NumericEdit::focusLeft, this,
@@ -469,6 +479,7 @@ void TfrmMain::Reset() {
     }
     btnNow_->setEnabled(true);
     calculator_.Reset();
+    progressReading_.clear();
     DescribeSpeeds(nullptr);
 }
 
@@ -586,6 +597,26 @@ void TfrmMain::UntilThisEnd(QWidget* widget, const Field& sender) {
         date->confirm();
     }
     calculator_.UntilEnd();
+}
+
+bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
+    const ProgressLine line = ReadProgressLine(text.toStdString());
+    if (line.outcome == ProgressOutcome::NotProgress) {
+        return false;
+    }
+    const ProgressPlan plan = PlanProgress(line, LockState());
+    if (plan.take == ProgressTake::Refused) {
+        QApplication::beep();
+        ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
+        return true;
+    }
+    ApplyProgress(calculator_, fields_, clock_(), line, plan);
+    DescribeSpeeds(nullptr);
+    progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
+    progressTexts_ = FieldTexts(fields_);
+    // The notice says all the calculation derived, and a screen reader hears it.
+    ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
+    return true;
 }
 
 }  // namespace veldrum::ui

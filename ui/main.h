@@ -69,6 +69,9 @@ class TfrmMain : public QWidget, private Form {
     void btnResetClick();
     // The command on the end fields: the duration from the start to that end.
     void UntilThisEnd(QWidget* widget, const Field& sender);
+    // A paste or drop into a size or speed field: true when the text was a
+    // transfer tool's progress line, which then was read or refused.
+    bool PasteProgress(QWidget* widget, const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -120,6 +123,9 @@ class TfrmMain : public QWidget, private Form {
     bool shown_ = false;
     int warnings_ = 0;                // warning boxes shown so far
     QPointer<QWidget> pendingEntry_;  // the field a warning kept from being entered
+    // The progress line read last, while the fields show what it gave them.
+    QString progressReading_;
+    std::vector<std::string> progressTexts_;
 };
 
 }  // namespace veldrum::ui

@@ -39,6 +39,9 @@ class NumericEdit : public QAbstractSpinBox {
     double value() const { return static_cast<double>(field_.Value()); }
     double minimum() const { return 0; }
     double maximum() const { return static_cast<double>(field_.Maximum()); }
+    void SetPasteTaker(std::function<bool(const QString&)> taker) {
+        edit_.SetPasteTaker(std::move(taker));
+    }
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/progress_line.h"
+#include "calc/progress_paste.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,74 @@ TEST(ProgressLine, OtherTextIsNoProgressLine) {
                              " *  f.bin: 88% /2.861Mi, 1.013Mi/s, 0s", "f.bin"}) {
         EXPECT_EQ(ReadProgressLine(text).outcome, NotProgress) << text;
     }
+}
+
+// What the line gives the fields under each lock: a locked quantity keeps its
+// fields, a locked time takes nothing.
+struct PlanRow {
+    const char* name;
+    const char* text;
+    Locks locks;
+    ProgressTake take;
+    ProgressWhy why;
+};
+
+constexpr const char* kWithTotal = "782448  63%  110.64kB/s    0:00:04";
+constexpr const char* kWithoutTotal = "1049088 bytes (1.0 MB, 1.0 MiB) copied, 1 s, 1.0 MB/s";
+
+const PlanRow kPlanRows[] = {
+    {"unlocked", kWithTotal, {}, ProgressTake::Both, ProgressWhy::None},
+    {"size_locked", kWithTotal, {.size = true}, ProgressTake::SpeedOnly, ProgressWhy::SizeLocked},
+    {"speed_locked", kWithTotal, {.speed = true}, ProgressTake::SizeOnly, ProgressWhy::SpeedLocked},
+    {"time_locked", kWithTotal, {.time = true}, ProgressTake::Refused, ProgressWhy::TimeLocked},
+    {"no_total", kWithoutTotal, {}, ProgressTake::SpeedOnly, ProgressWhy::NoTotal},
+    {"no_total_size_locked",
+     kWithoutTotal,
+     {.size = true},
+     ProgressTake::SpeedOnly,
+     ProgressWhy::NoTotal},
+    {"no_total_speed_locked",
+     kWithoutTotal,
+     {.speed = true},
+     ProgressTake::Refused,
+     ProgressWhy::NoTotalNoSpeed},
+    {"no_total_time_locked",
+     kWithoutTotal,
+     {.time = true},
+     ProgressTake::Refused,
+     ProgressWhy::TimeLocked},
+    {"finished",
+     "1,238,099 100%  146.38kB/s    0:00:08",
+     {},
+     ProgressTake::Refused,
+     ProgressWhy::Line},
+};
+
+class PlanRowTest : public ::testing::TestWithParam<PlanRow> {};
+
+TEST_P(PlanRowTest, TakesWhatTheLocksLeave) {
+    const PlanRow& row = GetParam();
+    const ProgressPlan plan = PlanProgress(ReadProgressLine(row.text), row.locks);
+    EXPECT_EQ(plan.take, row.take);
+    EXPECT_EQ(plan.why, row.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, PlanRowTest, ::testing::ValuesIn(kPlanRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The amounts of the notice, in the window's own units.
+TEST(ProgressLine, QuotesInTheWindowsUnits) {
+    const Locale german{",", ".", ":", ".", DateOrder::DMY, true};
+    EXPECT_EQ(QuoteAmount(512 * Mi, Group::Size, {}).number, "512");
+    EXPECT_EQ(QuoteAmount(512 * Mi, Group::Size, {}).unit->unit, "MiB");
+    EXPECT_EQ(QuoteAmount(1023, Group::Size, {}).unit->unit, "Bytes");
+    EXPECT_EQ(QuoteAmount(1023, Group::Size, {}).number, "1,023");
+    EXPECT_EQ(QuoteAmount(10.24L * Mi, Group::SpeedBytes, german).number, "10,24");
+    EXPECT_EQ(QuoteAmount(10.5L * Mi, Group::SpeedBytes, {}).number, "10.5");
+    EXPECT_EQ(QuoteAmount(20 * Ti, Group::Size, {}).unit->unit, "TiB");
+    EXPECT_EQ(HoursMinutesSeconds(49.9996L), "0:00:50");
+    EXPECT_EQ(HoursMinutesSeconds(49.9994L), "0:00:49");
+    EXPECT_EQ(HoursMinutesSeconds(203447), "56:30:47");
 }
 
 }  // namespace

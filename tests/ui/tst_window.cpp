@@ -1134,6 +1134,31 @@ class WindowTest : public QObject {
         QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 2);
     }
 
+    // A transfer tool's progress line pasted into a size field: its notice is
+    // what a screen reader hears of the whole calculation, and the summary
+    // names the line while the fields still show what it gave them.
+    void progressLineHeardAndSummarised() {
+        window->SetClock([] { return veldrum::AddMs(kNow, 60000); });
+        Control(QStringLiteral("speMB"))->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("782448  63%  110.64kB/s    0:00:04"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        // 782,448 bytes of 782,448 × 100 / 63, at 110.64 × 1024 bytes/s.
+        QCOMPARE(Shown(Control(QStringLiteral("speBytes"))), QStringLiteral("459,532.952"));
+        QCOMPARE(Shown(Control(QStringLiteral("speByte_S"))), QStringLiteral("113295.360"));
+        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("4.056"));
+        QCOMPARE(Shown(Control(QStringLiteral("speTimeStart"))), QStringLiteral("10:01:00"));
+        const QString reading = QStringLiteral("rsync: 764.11 KiB of 1.18 MiB done at 110.64 kB/s");
+        const QString notice =
+            reading + QStringLiteral(" — 0:00:04 left, ends 10:01:04; rsync says 0:00:04");
+        QCOMPARE(veldrum::ui::FieldNoticeText(), notice);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), notice);
+        const QString source = QStringLiteral("\nFrom a progress line: ") + reading;
+        QVERIFY2(window->Summary().contains(source), qPrintable(window->Summary()));
+        Confirm("speMB", "1");
+        QVERIFY2(!window->Summary().contains(QStringLiteral("progress")),
+                 qPrintable(window->Summary()));
+    }
+
     // Before Enter, an edited field's tooltip reads the field's own text.
     void siReadingOfAnEditNotYetCalculated() {
         Confirm("speBit_S", "8192000");

@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Unlock the time to read a progress line</source>
+        <translation>Entsperren Sie die Zeit, um eine Fortschrittszeile zu lesen</translation>
+    </message>
+    <message>
+        <source>%1: the line has no total, and the speed is locked</source>
+        <translation>%1: Die Zeile nennt keine Gesamtgröße, und die Geschwindigkeit ist gesperrt</translation>
+    </message>
+    <message>
+        <source>%1: the transfer has finished, no time is left</source>
+        <translation>%1: Die Übertragung ist beendet, es bleibt keine Zeit</translation>
+    </message>
+    <message>
+        <source>%1: the line has no rate yet</source>
+        <translation>%1: Die Zeile nennt noch keine Rate</translation>
+    </message>
+    <message>
+        <source>%1: a summary, not a progress line</source>
+        <translation>%1: eine Zusammenfassung, keine Fortschrittszeile</translation>
+    </message>
+    <message>
+        <source>%1: %2 done at %3; the line has no total, so the speed only</source>
+        <translation>%1: %2 erledigt mit %3; die Zeile nennt keine Gesamtgröße, daher nur die Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4</source>
+        <translation>%1: %2 von %3 erledigt mit %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the size is locked, so the speed only</source>
+        <translation>%1: %2 von %3 erledigt mit %4; die Größe ist gesperrt, daher nur die Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the speed is locked, so what is left only</source>
+        <translation>%1: %2 von %3 erledigt mit %4; die Geschwindigkeit ist gesperrt, daher nur der Rest</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left, ends %3</source>
+        <translation>%1 — noch %2, Ende %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 says %3</source>
+        <translation>%1; %2 sagt %3</translation>
+    </message>
+    <message>
+        <source>From a progress line: %1</source>
+        <translation>Aus einer Fortschrittszeile: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

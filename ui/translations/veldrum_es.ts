@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Unlock the time to read a progress line</source>
+        <translation>Desbloquee el tiempo para leer una línea de progreso</translation>
+    </message>
+    <message>
+        <source>%1: the line has no total, and the speed is locked</source>
+        <translation>%1: la línea no tiene total y la velocidad está bloqueada</translation>
+    </message>
+    <message>
+        <source>%1: the transfer has finished, no time is left</source>
+        <translation>%1: la transferencia ha terminado, no queda tiempo</translation>
+    </message>
+    <message>
+        <source>%1: the line has no rate yet</source>
+        <translation>%1: la línea aún no tiene velocidad</translation>
+    </message>
+    <message>
+        <source>%1: a summary, not a progress line</source>
+        <translation>%1: un resumen, no una línea de progreso</translation>
+    </message>
+    <message>
+        <source>%1: %2 done at %3; the line has no total, so the speed only</source>
+        <translation>%1: %2 hechos a %3; la línea no tiene total, así que solo la velocidad</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4</source>
+        <translation>%1: %2 de %3 hechos a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the size is locked, so the speed only</source>
+        <translation>%1: %2 de %3 hechos a %4; el tamaño está bloqueado, así que solo la velocidad</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the speed is locked, so what is left only</source>
+        <translation>%1: %2 de %3 hechos a %4; la velocidad está bloqueada, así que solo lo que falta</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left, ends %3</source>
+        <translation>%1 — quedan %2, termina a las %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 says %3</source>
+        <translation>%1; %2 dice %3</translation>
+    </message>
+    <message>
+        <source>From a progress line: %1</source>
+        <translation>De una línea de progreso: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Unlock the time to read a progress line</source>
+        <translation>Déverrouillez le temps pour lire une ligne de progression</translation>
+    </message>
+    <message>
+        <source>%1: the line has no total, and the speed is locked</source>
+        <translation>%1&#xa0;: la ligne n’a pas de total et la vitesse est verrouillée</translation>
+    </message>
+    <message>
+        <source>%1: the transfer has finished, no time is left</source>
+        <translation>%1&#xa0;: le transfert est terminé, il ne reste aucun temps</translation>
+    </message>
+    <message>
+        <source>%1: the line has no rate yet</source>
+        <translation>%1&#xa0;: la ligne n’a pas encore de débit</translation>
+    </message>
+    <message>
+        <source>%1: a summary, not a progress line</source>
+        <translation>%1&#xa0;: un résumé, pas une ligne de progression</translation>
+    </message>
+    <message>
+        <source>%1: %2 done at %3; the line has no total, so the speed only</source>
+        <translation>%1&#xa0;: %2 faits à %3&#xa0;; la ligne n’a pas de total, donc la vitesse seulement</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4</source>
+        <translation>%1&#xa0;: %2 sur %3 faits à %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the size is locked, so the speed only</source>
+        <translation>%1&#xa0;: %2 sur %3 faits à %4&#xa0;; la taille est verrouillée, donc la vitesse seulement</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the speed is locked, so what is left only</source>
+        <translation>%1&#xa0;: %2 sur %3 faits à %4&#xa0;; la vitesse est verrouillée, donc le reste seulement</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left, ends %3</source>
+        <translation>%1 — reste %2, fin à %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 says %3</source>
+        <translation>%1&#xa0;; %2 indique %3</translation>
+    </message>
+    <message>
+        <source>From a progress line: %1</source>
+        <translation>D’après une ligne de progression&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

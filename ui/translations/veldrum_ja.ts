@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Unlock the time to read a progress line</source>
+        <translation>進行状況の行を読むには時間のロックを解除してください</translation>
+    </message>
+    <message>
+        <source>%1: the line has no total, and the speed is locked</source>
+        <translation>%1: 行に合計がなく、速度がロックされています</translation>
+    </message>
+    <message>
+        <source>%1: the transfer has finished, no time is left</source>
+        <translation>%1: 転送は完了しています。残り時間はありません</translation>
+    </message>
+    <message>
+        <source>%1: the line has no rate yet</source>
+        <translation>%1: 行にまだ転送速度がありません</translation>
+    </message>
+    <message>
+        <source>%1: a summary, not a progress line</source>
+        <translation>%1: 進行状況の行ではなく、要約です</translation>
+    </message>
+    <message>
+        <source>%1: %2 done at %3; the line has no total, so the speed only</source>
+        <translation>%1: %2 完了、%3。行に合計がないため速度のみ</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4</source>
+        <translation>%1: %3 のうち %2 完了、%4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the size is locked, so the speed only</source>
+        <translation>%1: %3 のうち %2 完了、%4。サイズがロックされているため速度のみ</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the speed is locked, so what is left only</source>
+        <translation>%1: %3 のうち %2 完了、%4。速度がロックされているため残りのみ</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left, ends %3</source>
+        <translation>%1 — 残り %2、終了 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 says %3</source>
+        <translation>%1。%2 の表示は %3</translation>
+    </message>
+    <message>
+        <source>From a progress line: %1</source>
+        <translation>進行状況の行から: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Unlock the time to read a progress line</source>
+        <translation>Lås upp tiden för att läsa en förloppsrad</translation>
+    </message>
+    <message>
+        <source>%1: the line has no total, and the speed is locked</source>
+        <translation>%1: raden har ingen total, och hastigheten är låst</translation>
+    </message>
+    <message>
+        <source>%1: the transfer has finished, no time is left</source>
+        <translation>%1: överföringen är klar, ingen tid återstår</translation>
+    </message>
+    <message>
+        <source>%1: the line has no rate yet</source>
+        <translation>%1: raden har ingen hastighet än</translation>
+    </message>
+    <message>
+        <source>%1: a summary, not a progress line</source>
+        <translation>%1: en sammanfattning, inte en förloppsrad</translation>
+    </message>
+    <message>
+        <source>%1: %2 done at %3; the line has no total, so the speed only</source>
+        <translation>%1: %2 klart med %3; raden har ingen total, så bara hastigheten</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4</source>
+        <translation>%1: %2 av %3 klart med %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the size is locked, so the speed only</source>
+        <translation>%1: %2 av %3 klart med %4; storleken är låst, så bara hastigheten</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 done at %4; the speed is locked, so what is left only</source>
+        <translation>%1: %2 av %3 klart med %4; hastigheten är låst, så bara det som återstår</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left, ends %3</source>
+        <translation>%1 — %2 kvar, slutar %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 says %3</source>
+        <translation>%1; %2 säger %3</translation>
+    </message>
+    <message>
+        <source>From a progress line: %1</source>
+        <translation>Från en förloppsrad: %1</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

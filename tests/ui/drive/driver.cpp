@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -226,7 +227,8 @@ bool Driver::Execute(const Command& c) {
     }
     QWidget* w = nullptr;
     if (c.op == Op::Focus || c.op == Op::Click || c.op == Op::DoubleClick || c.op == Op::Expect ||
-        c.op == Op::ExpectState || c.op == Op::Drop || (c.op == Op::Show && !c.name.isEmpty())) {
+        c.op == Op::ExpectState || c.op == Op::ExpectNear || c.op == Op::Drop ||
+        (c.op == Op::Show && !c.name.isEmpty())) {
         w = Control(c.name);
         if (w == nullptr) {
             return Fatal(Lit("unknown control ") + Quoted(c.name));
@@ -429,6 +431,18 @@ bool Driver::Execute(const Command& c) {
                   found.isEmpty() ? Lit("no notice") : Quoted(found));
             return true;
         }
+        case Op::ExpectNear: {
+            // The field's number without its grouping, in the C locale the
+            // scripts run in unless they set another.
+            QString shown = ControlText(w);
+            shown.remove(QLatin1Char(','));
+            bool number = false;
+            const double found = shown.toDouble(&number);
+            // Its text rounds to 3 decimals.
+            const double slack = 0.001 + std::abs(c.value) * 1e-9;
+            Check(c, number && std::abs(found - c.value) <= slack, c.text, Quoted(ControlText(w)));
+            return true;
+        }
         case Op::Throw:
             QCoreApplication::postEvent(thrower_, new ThrowEvent(c.text));
             return true;
@@ -442,15 +456,16 @@ void Driver::Check(const Command& c, bool ok, const QString& expected, const QSt
         return;
     }
     ++failed_;
-    static const char* const kNames[] = {"expect", "expect-state", "expect-focus", "expect-box",
-                                         "expect-notice"};
+    static const char* const kNames[] = {"expect",     "expect-state",  "expect-focus",
+                                         "expect-box", "expect-notice", "expect-near"};
     const int which = c.op == Op::Expect         ? 0
                       : c.op == Op::ExpectState  ? 1
                       : c.op == Op::ExpectFocus  ? 2
                       : c.op == Op::ExpectNotice ? 4
+                      : c.op == Op::ExpectNear   ? 5
                                                  : 3;
     QString what = Lit(kNames[which]);
-    if (c.op == Op::Expect || c.op == Op::ExpectState) {
+    if (c.op == Op::Expect || c.op == Op::ExpectState || c.op == Op::ExpectNear) {
         what += QLatin1Char(' ') + c.name;
     }
     Print(Lit("line ") + QString::number(c.line) + Lit(": ") + what + Lit(": expected ") +

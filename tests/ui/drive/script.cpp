@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <chrono>
@@ -157,7 +158,7 @@ std::optional<KeyStroke> ParseKey(QString keyName) {
 
 bool IsControlCommand(Op op) {
     return op == Op::Focus || op == Op::Click || op == Op::DoubleClick || op == Op::Expect ||
-           op == Op::ExpectState || op == Op::ExpectFocus || op == Op::Drop;
+           op == Op::ExpectState || op == Op::ExpectFocus || op == Op::Drop || op == Op::ExpectNear;
 }
 
 // The command of one line, or an error message.
@@ -189,6 +190,9 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         {"expect-focus", Op::ExpectFocus},
         {"expect-box", Op::ExpectBox},
         {"expect-notice", Op::ExpectNotice},
+        {"expect-near", Op::ExpectNear},
+        {"paste-file", Op::Paste},
+        {"drop-file", Op::Drop},
         {"throw", Op::Throw},
     };
     bool known = false;
@@ -200,6 +204,18 @@ std::variant<Command, QString> ParseLine(const QString& line) {
     }
     if (!known) {
         return Lit("unknown command \"") + word + Lit("\"");
+    }
+
+    // The text of a file instead of the rest of the line, as it is: line
+    // ends, tabs and carriage returns included.
+    QString fileText;
+    if (word.endsWith(Lit("-file"))) {
+        const qsizetype gap = args.lastIndexOf(QLatin1Char(' '));
+        QFile file(c.op == Op::Drop ? args.mid(gap + 1) : args);
+        if ((c.op == Op::Drop && gap < 0) || !file.open(QIODevice::ReadOnly)) {
+            return word + Lit(" cannot read \"") + args + Lit("\"");
+        }
+        fileText = QString::fromUtf8(file.readAll());
     }
 
     switch (c.op) {
@@ -249,7 +265,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             c.text = args;
             return c;
         case Op::Paste:
-            c.text = args;
+            c.text = word == Lit("paste") ? args : fileText;
             c.key = *ParseKey(Lit("Ctrl+V"));
             return c;
         case Op::Key: {
@@ -284,6 +300,20 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             const qsizetype gap = args.indexOf(QLatin1Char(' '));
             c.name = gap < 0 ? args : args.left(gap);
             c.text = gap < 0 ? QString() : args.mid(gap + 1);
+            if (word == Lit("drop-file")) {
+                c.text = fileText;
+            }
+            break;
+        }
+        case Op::ExpectNear: {
+            const QStringList t = args.split(QLatin1Char(' '));
+            bool number = false;
+            c.value = t.value(1).toDouble(&number);
+            if (t.size() != 2 || !number) {
+                return Lit("expect-near wants NAME NUMBER");
+            }
+            c.name = t[0];
+            c.text = t[1];
             break;
         }
         case Op::ExpectState: {

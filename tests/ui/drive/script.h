@@ -36,6 +36,7 @@ enum class Op {
     ExpectFocus,
     ExpectBox,
     ExpectNotice,
+    ExpectNear,
     Throw,
 };
 
@@ -52,6 +53,7 @@ struct Command {
     QString name;  // the control, the Qt locale name, the time zone
     QString text;  // typed, pasted or dropped text, expected text, box's text, thrown message
     QString title;
+    double value = 0;  // expect-near's number
     bool enabled = true;
     DateTime clock;
     Locale locale;
