@@ -155,7 +155,10 @@ ProgressLine Refused(ProgressTool tool, ProgressRefusal why) {
 // transfer not yet over.
 ProgressLine Checked(ProgressLine line) {
     line.outcome = ProgressOutcome::Read;
-    if (line.total && *line.total > 0 && line.done >= *line.total) {
+    if (line.total && !(*line.total > 0)) {
+        line.total.reset();
+    }
+    if (line.total && line.done >= *line.total) {
         return Refused(line.tool, ProgressRefusal::Finished);
     }
     if (!(line.rate > 0)) {
