@@ -36,8 +36,14 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
         hideTimer->setSingleShot(true);
         QObject::connect(hideTimer, &QTimer::timeout, notice, &QWidget::hide);
     }
+    notice->setWordWrap(false);
     notice->setText(text);
     notice->adjustSize();
+    // A notice wider than the window breaks into lines inside it.
+    if (notice->width() > window->width()) {
+        notice->setWordWrap(true);
+        notice->resize(window->width(), notice->heightForWidth(window->width()));
+    }
     // Under the field, kept inside the window.
     QPoint at = field->mapTo(window, QPoint(0, field->height()));
     at.setX(qBound(0, at.x(), qMax(0, window->width() - notice->width())));

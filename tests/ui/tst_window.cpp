@@ -1132,6 +1132,16 @@ class WindowTest : public QObject {
                  QStringLiteral("Not a size"));
         veldrum::ui::ShowFieldNotice(field, QStringLiteral("Not a size"));
         QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 2);
+        // One longer than the window is wide breaks into lines inside it.
+        const QString wide = QStringLiteral("Not a size ").repeated(20);
+        veldrum::ui::ShowFieldNotice(Control(QStringLiteral("speMbyte_S")), wide);
+        QVERIFY2(window->rect().contains(notice->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(notice->x())
+                                .arg(notice->y())
+                                .arg(notice->width())
+                                .arg(notice->height())));
+        QCOMPARE(notice->text(), wide);
     }
 
     // A transfer tool's progress line pasted into a size field: its notice is
