@@ -207,8 +207,9 @@ std::optional<ProgressLine> Rsync(const std::string& s) {
 }
 
 std::optional<ProgressLine> Rclone(const std::string& s) {
-    // After "Transferred:" or a log line's date and level, or alone.
-    static const std::regex kLine("^(?:.*:\\s+|\\s*)" + kNum + " ([KMGTPE]?i?B) / " + kNum +
+    // After "Transferred:", a log line's date and level or --stats-one-line-date's
+    // "2006/01/02 15:04:05 -", or alone.
+    static const std::regex kLine("^(?:.*[:-]\\s+|\\s*)" + kNum + " ([KMGTPE]?i?B) / " + kNum +
                                   " ([KMGTPE]?i?B), (-|[0-9]+%), " + kNum +
                                   " ([KMGTP]?i?(?:B|bit))/s, ETA (\\S+)\\s*$");
     std::smatch m;
