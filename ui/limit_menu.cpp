@@ -28,6 +28,8 @@ QString Shown(const RateTool& tool, long double bytesPerSecond, const std::strin
 QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond) {
     auto* menu = new QMenu(QCoreApplication::translate("Limits", "Copy as a limit for"), field);
     menu->setObjectName(QStringLiteral("limitMenu"));
+    // A popup takes the application's font, not its field's.
+    menu->setFont(field->font());
     for (const RateTool& tool : RateTools()) {
         // The tools' names and options are theirs in every language.
         QAction* entry = menu->addAction(Text(tool.name));
