@@ -123,6 +123,8 @@ const Row kRows[] = {
     {"selection_replaced_backwards", "[|1,234.000]", Act::Type, "7", kThreeGrouped, "7|.000",
      Edited},
     {"part_of_a_group_replaced", "1,[23]4.000", Act::Type, "9", kThreeGrouped, "19|4.000", Edited},
+    // the caret at the start of a selection is no caret in front of a lone 0
+    {"backward_selection_from_a_lone_zero", "[|0.0]00", Act::Type, "7", kThree, "7|00.000", Edited},
     // the limits
     {"past_maximum_shows_maximum",
      "102|",

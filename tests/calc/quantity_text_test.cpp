@@ -120,6 +120,8 @@ const ConvertRow kConvertRows[] = {
     {"Mbit_slash_sec", tag::BitsPerSec, "3 Mbit/sec", 3e6L},
     {"kB_slash_sec", tag::BytesPerSec, "3 kB/sec", 3e3L},
     {"capital_words_slash_SEC", tag::BytesPerSec, "3 KBYTES/SEC", 3e3L},
+    {"spelled_out_in_capitals", tag::MiB, "2 GIGABYTES", 2e9L / Mi},
+    {"singular_spelled_out_in_capitals", tag::GiB, "1 TERABYTE", 1e12L / Gi},
 
     // Prefixes and units spelled out in English, singular or plural.
     {"kilobyte", tag::Bytes, "2 kilobyte", 2e3L},
@@ -153,6 +155,7 @@ const ConvertRow kConvertRows[] = {
     {"colon_and_brackets", tag::Bytes, "Size: (1.5 GB)", 1.5e9L},
     {"quotes", tag::Bytes, "\"1.5 GB\"", 1.5e9L},
     {"typographic_quotes", tag::Bytes, "\u201C1.5 GB\u201D", 1.5e9L},
+    {"hyphens_around", tag::Bytes, "\u20101.5 GB\u2010", 1.5e9L},
     {"line_of_a_speed_test", tag::BitsPerSec, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
     {"number_in_a_word", tag::BitsPerSec, "IPv6 100 Mbps", 100e6L},
     {"number_without_unit", tag::BitsPerSec, "Plan 3: 100 Mbps", 100e6L},

@@ -824,6 +824,23 @@ class NumericEditTest : public QObject {
         QVERIFY(!field->UserChanged());
     }
 
+    // A press outside any selection and a move with the button held select
+    // what the mouse passed over, as in any line edit: only a press on
+    // selected text starts a drag.
+    void dragWithTheMouseSelects() {
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 1234.5);
+        edit->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!Line()->hasSelectedText());
+        const int y = Line()->height() / 2;
+        const QPoint from(1, y), to(Line()->width() - 1, y);
+        QTest::mousePress(Line(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(Line(), to);
+        QTest::mouseRelease(Line(), Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(Line()->selectedText(), QStringLiteral("1,234.500"));
+        QCOMPARE(Text(), QStringLiteral("1,234.500"));
+        QVERIFY(!field->UserChanged());
+    }
+
     // The line edit's own menu edits it directly; the field still rules the text.
     void editThroughTheLineEditItself() {
         Make(QStringLiteral("plain"), veldrum::tag::TiB, 3, 1.0);

@@ -19,11 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -34,7 +36,9 @@
 #include <utility>
 
 #include "calc/datetime.h"
+#include "calc/field_table.h"
 #include "ui/application.h"
+#include "ui/core_text.h"
 #include "ui/field_notice.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
@@ -1167,6 +1171,68 @@ class WindowTest : public QObject {
         Confirm("speMB", "1");
         QVERIFY2(!window->Summary().contains(QStringLiteral("progress")),
                  qPrintable(window->Summary()));
+    }
+
+    // A notice stays inside the window under every field, the lowest ones
+    // too, in a face taller than the window's own: below the field where
+    // there is room, else above it.
+    void noticeInsideTheWindow() {
+        QFont face = window->font();
+        if (face.pixelSize() > 0) {
+            face.setPixelSize(face.pixelSize() * 2);
+        } else {
+            face.setPointSizeF(face.pointSizeF() * 2);
+        }
+        window->setFont(face);
+        for (const veldrum::FieldInfo& info : veldrum::FieldTable()) {
+            QWidget* field = Control(veldrum::ui::Text(info.name));
+            QVERIFY(field != nullptr);
+            veldrum::ui::ShowFieldNotice(field,
+                                         QStringLiteral("Not a date; the last date is back"));
+            auto* notice = window->findChild<QLabel*>(QStringLiteral("fieldNotice"));
+            QVERIFY(notice != nullptr);
+            const QRect shown = notice->geometry();
+            QVERIFY2(window->rect().contains(shown), info.name.data());
+            const QRect at(field->mapTo(window.get(), QPoint(0, 0)), field->size());
+            QVERIFY2(!shown.intersects(at), info.name.data());
+        }
+    }
+
+    // A mouse press on Now that leaves a field whose calculation warns gets
+    // to Now after the box, while its release went to the box: Now clicks
+    // then and is drawn released, not left looking pressed.
+    void nowDrawnReleasedAfterTheBox() {
+        Confirm("speTB", "1000");
+        QWidget* speed = Control(QStringLiteral("speBit_S"));
+        speed->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        auto* now = qobject_cast<QPushButton*>(Control(QStringLiteral("btnNow")));
+        QVERIFY(now != nullptr);
+        int boxes = 0;
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->accept();
+            }
+        });
+        dismiss.start(10);
+        window->SetClock([] { return veldrum::AddMs(kNow, 60000); });
+        QTest::mousePress(now, Qt::LeftButton, {}, now->rect().center());
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(!now->isDown());
+        QCOMPARE(Shown(Control(QStringLiteral("speTimeStart"))), QStringLiteral("10:01:00"));
+        QTest::qWait(50);
+        const QPoint at = now->mapTo(window.get(), QPoint(0, 0));
+        const QImage drawn =
+            window->windowHandle()
+                ->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), now->width(), now->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage released = now->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), released.size());
+        QVERIFY(drawn == released);
     }
 
     // Before Enter, an edited field's tooltip reads the field's own text.
