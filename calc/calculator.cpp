@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "derived.h"
 #include "quantity.h"
 #include "rounding.h"
 #include "time_zone.h"
@@ -312,7 +313,7 @@ void Calculator::Reset() {
     fields.Time(tag::TimeEnd).Write(form_.Now());
 }
 
-void Calculator::StartNow() {
+Quantity Calculator::StartNow() {
     FieldSet& fields = form_.Fields();
     const auto hold = fields.HoldNotices();
     fields.Date(tag::DateStart).Write(form_.Now());
@@ -321,10 +322,10 @@ void Calculator::StartNow() {
     // The user's edit of the start: a time edit of its own, even right after
     // another one.
     start.SetUserChanged(true);
-    Calculate(tag::TimeStart);
+    return Calculate(start);
 }
 
-void Calculator::UntilEnd() {
+Quantity Calculator::UntilEnd() {
     FieldSet& fields = form_.Fields();
     const auto hold = fields.HoldNotices();
     const DateTime now = form_.Now();
@@ -334,25 +335,35 @@ void Calculator::UntilEnd() {
     auto seconds = static_cast<long double>(std::max<int64_t>(ms, 0) / 1000);
     LimitCut(form_, hold).Cut(seconds, Group::Times);
     WriteDuration(fields, static_cast<int64_t>(seconds) * 1000, now);
-    fields.Time(tag::DurationTime).SetUserChanged(true);
+    TimeField& durationTime = fields.Time(tag::DurationTime);
+    durationTime.SetUserChanged(true);
     // The end's text is taken: leaving its field later is no edit of its own.
     fields.Find(tag::TimeEnd)->SetUserChanged(false);
     fields.Find(tag::DateEnd)->SetUserChanged(false);
-    Calculate(tag::DurationTime);
+    return Calculate(durationTime);
 }
 
-void Calculator::Calculate(int tag) {
+Quantity Calculator::Calculate(Field& edited) {
+    return Run(edited.Tag(), &edited);
+}
+
+Quantity Calculator::Calculate(int tag) {
+    return Run(tag, form_.Fields().Find(tag));
+}
+
+Quantity Calculator::Run(int tag, Field* edited) {
     FieldSet& fields = form_.Fields();
     // The widgets show each field once, as the calculation leaves it.
     const auto hold = fields.HoldNotices();
-    Field* edited = fields.Find(tag);
+    const std::vector<std::string> before = FieldTexts(fields);
     const bool typed = edited != nullptr && edited->UserChanged();
+    const Quantity quantity = edited != nullptr ? QuantityOf(edited->Info().group) : Quantity::None;
 
     // Full precision while calculating.
     SetDecimals(fields, [](const NumericField&) { return 3; });
     Recalculation recalculation(form_, hold, tag);
     const std::optional<Visits> visits =
-        Visit(visits_, tag, typed, recalculation.Shown(QuantityOfTag(tag)) == 0);
+        Visit(visits_, tag, typed, recalculation.Shown(quantity) == 0);
     if (visits) {
         visits_ = *visits;
         if (edited != nullptr) {
@@ -365,6 +376,7 @@ void Calculator::Calculate(int tag) {
         }
     }
     SetDecimals(fields, FractionDecimals);
+    return ChangedQuantity(fields, quantity, before);
 }
 
 }  // namespace veldrum

@@ -14,18 +14,22 @@ class Calculator {
     // The tags start as given: none, unless a test starts in the middle of a session.
     explicit Calculator(Form& form, Visits visits = {}) : form_(form), visits_(visits) {}
 
-    // Rewrites the edited quantity from the field with this tag and derives the
-    // third quantity from the locks or the quantity edited before.
-    void Calculate(int tag);
+    // Rewrites the edited quantity from this field and derives the third
+    // quantity from the locks or the quantity edited before. Each entry
+    // returns the quantity whose fields it changed that way, None when none.
+    Quantity Calculate(Field& edited);
+    // The same for the field with this tag; a tag of no field only counts as
+    // a visit. The tests and the fuzz harness name fields by tag.
+    Quantity Calculate(int tag);
 
     // The Now button: the start at the current moment, calculated as an edit
     // of the start time.
-    void StartNow();
+    Quantity StartNow();
 
     // The deadline: the duration from the start to the end as the end fields
     // show it, in real time, as the user's edit of the duration; then the
     // calculation of any time edit derives the speed or the size.
-    void UntilEnd();
+    Quantity UntilEnd();
 
     // The fields' part of start-up: the maxima, and the start at the current moment.
     void Create();
@@ -36,6 +40,8 @@ class Calculator {
     int PreviousTag() const { return visits_.previous; }
 
   private:
+    Quantity Run(int tag, Field* edited);
+
     Form& form_;
     Visits visits_;
 };

@@ -12,8 +12,8 @@ std::vector<std::string> FieldTexts(const FieldSet& fields) {
     return texts;
 }
 
-Quantity ChangedQuantity(const FieldSet& fields, int tag, std::span<const std::string> before) {
-    const Quantity edited = QuantityOfTag(tag);
+Quantity ChangedQuantity(const FieldSet& fields, Quantity edited,
+                         std::span<const std::string> before) {
     const auto all = fields.All();
     for (std::size_t i = 0; i < all.size() && i < before.size(); ++i) {
         const Quantity quantity = QuantityOf(all[i]->Info().group);

@@ -14,10 +14,11 @@ namespace veldrum {
 // The text of every field, in creation order.
 std::vector<std::string> FieldTexts(const FieldSet& fields);
 
-// The quantity that a calculation of `tag` derived, told by the fields it
-// changed: a quantity other than the edited one whose fields show other
-// than `before`. None when no such field changed, so a pass that calculates
-// the same again derives nothing.
-Quantity ChangedQuantity(const FieldSet& fields, int tag, std::span<const std::string> before);
+// The quantity that a calculation of the `edited` quantity derived, told by
+// the fields it changed: a quantity other than the edited one whose fields
+// show other than `before`. None when no such field changed, so a pass that
+// calculates the same again derives nothing.
+Quantity ChangedQuantity(const FieldSet& fields, Quantity edited,
+                         std::span<const std::string> before);
 
 }  // namespace veldrum

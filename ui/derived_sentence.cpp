@@ -41,7 +41,8 @@ QString Count(const CountWords& words, const QString& count) {
     return count == QLatin1String("1") ? Tr(words.one) : Tr(words.many).arg(count);
 }
 
-// The duration in days, hours, minutes and seconds, leaving out those at 0.
+}  // namespace
+
 QString DurationWords(const FieldSet& fields) {
     const auto days = static_cast<int64_t>(fields.Numeric(tag::DurationDays).Value());
     const int64_t seconds = MsOfDay(fields.Time(tag::DurationTime).Read()) / 1000;
@@ -57,16 +58,25 @@ QString DurationWords(const FieldSet& fields) {
     return words.isEmpty() ? Count(kSeconds, QStringLiteral("0")) : words.join(QLatin1Char(' '));
 }
 
-QString TimeSentence(const FieldSet& fields, const QLocale& locale, DateTime today) {
-    const QString seconds = Count(kSeconds, Shown(fields, tag::Seconds));
+QString EndWords(const FieldSet& fields, const QLocale& locale, DateTime today) {
     const CivilDateTime end = Civil(fields.Date(tag::DateEnd).Read(today));
     const QDate date(end.year, static_cast<int>(end.month), static_cast<int>(end.day));
     if (Shown(fields, tag::DateEnd).isEmpty() || !date.isValid()) {
+        return {};
+    }
+    return locale.toString(date, QLocale::LongFormat) + QLatin1Char(' ') +
+           Shown(fields, tag::TimeEnd);
+}
+
+namespace {
+
+QString TimeSentence(const FieldSet& fields, const QLocale& locale, DateTime today) {
+    const QString seconds = Count(kSeconds, Shown(fields, tag::Seconds));
+    const QString ends = EndWords(fields, locale, today);
+    if (ends.isEmpty()) {
         return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, %2"))
             .arg(seconds, DurationWords(fields));
     }
-    const QString ends =
-        locale.toString(date, QLocale::LongFormat) + QLatin1Char(' ') + Shown(fields, tag::TimeEnd);
     return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, %2, ends %3"))
         .arg(seconds, DurationWords(fields), ends);
 }

@@ -40,6 +40,7 @@
 #include "pin_icon.h"
 #include "progress_notice.h"
 #include "screen_reader.h"
+#include "speech.h"
 #include "system_locale.h"
 #include "time_edit.h"
 #include "window_font.h"
@@ -261,7 +262,7 @@ void TfrmMain::CopySummary() {
     QGuiApplication::clipboard()->setText(Summary());
 }
 
-void TfrmMain::AddUntilEnd(QWidget* widget, const Field& field) {
+void TfrmMain::AddUntilEnd(QWidget* widget, Field& field) {
     auto* untilEnd = new QAction(UntilEndName(), widget);
     untilEnd->setObjectName(QStringLiteral("untilEnd"));
     untilEnd->setShortcut(UntilEndShortcut());
@@ -409,12 +410,10 @@ QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
     return edit;
 }
 
-Pins TfrmMain::PinStates() const {
-    Pins pins;
+void TfrmMain::ShowPins() {
     for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
-        SetDown(pins, tag, pinButtons_[tag - 1]->isChecked());
+        pinButtons_[tag - 1]->setChecked(IsDown(pins_, tag));
     }
-    return pins;
 }
 
 bool TfrmMain::IsField(const QWidget* widget) const {
@@ -422,18 +421,22 @@ bool TfrmMain::IsField(const QWidget* widget) const {
                                [widget](const auto& w) { return w.first == widget; });
 }
 
-void TfrmMain::Calculate(int tag) {
-    const std::vector<std::string> before = FieldTexts(fields_);
-    calculator_.Calculate(tag);
-    Calculated(tag, before);
+void TfrmMain::Calculate(Field& edited) {
+    Calculated(calculator_.Calculate(edited));
 }
 
-void TfrmMain::Calculated(int tag, const std::vector<std::string>& before) {
+void TfrmMain::Calculated(Quantity derived, const QString& lead) {
     DescribeSpeeds(nullptr);
-    const QString derived =
-        DerivedSentence(ChangedQuantity(fields_, tag, before), fields_, locale(), clock_());
-    if (!derived.isEmpty()) {
-        Announce(this, derived);
+    QStringList heard;
+    if (!lead.isEmpty()) {
+        heard << lead;
+    }
+    const QString sentence = DerivedSentence(derived, fields_, locale(), clock_());
+    if (!sentence.isEmpty()) {
+        heard << sentence;
+    }
+    if (!heard.isEmpty()) {
+        Announce(this, heard.join(QStringLiteral(". ")));
     }
 }
 
@@ -474,9 +477,8 @@ void TfrmMain::DescribeSpeeds(QWidget* entering) {
 }
 
 void TfrmMain::Reset() {
-    for (QToolButton* pin : pinButtons_) {
-        pin->setChecked(false);  // raised without running the click handler
-    }
+    pins_ = {};
+    ShowPins();  // raised without running the click handler
     btnNow_->setEnabled(true);
     calculator_.Reset();
     progressReading_.clear();
@@ -513,19 +515,15 @@ void TfrmMain::speEnter(NumericField& sender) {
     sender.SetDecimals(3);
 }
 
-void TfrmMain::fieldKeyPress(const Field& sender) {
-    Calculate(sender.Tag());
+void TfrmMain::fieldKeyPress(Field& sender) {
+    Calculate(sender);
 }
 
-void TfrmMain::fieldKeyUp(const Field& sender) {
-    Calculate(sender.Tag());
-}
-
-void TfrmMain::fieldExit(QWidget* widget, const Field& sender) {
+void TfrmMain::fieldExit(QWidget* widget, Field& sender) {
     // Qt has already made the widget the focus goes to the focus widget.
     QWidget* target = QApplication::focusWidget();
     const int warnings = warnings_;
-    Calculate(sender.Tag());
+    Calculate(sender);
     if (warnings_ != warnings && target != nullptr && target != widget) {
         FinishMove(target);
     }
@@ -554,20 +552,31 @@ void TfrmMain::FinishMove(QWidget* target) {
 }
 
 void TfrmMain::sbLockClick(QAbstractButton* sender) {
-    const Pins after = AfterClick(PinStates(), sender->property("tag").toInt());
-    for (int tag = pin::Size; tag <= pin::Duration; ++tag) {
-        pinButtons_[tag - 1]->setChecked(IsDown(after, tag));
-    }
+    const Locks before = LocksOf(pins_);
+    const int tag = sender->property("tag").toInt();
+    Pins flipped = pins_;
+    SetDown(flipped, tag, !IsDown(pins_, tag));
+    pins_ = AfterClick(flipped, tag);
+    ShowPins();
     EnableByPins();
+    // The pins take no focus: the change is heard where the user stands.
+    const QString heard = LockSentence(before, LocksOf(pins_));
+    if (!heard.isEmpty()) {
+        Announce(this, heard);
+    }
 }
 
 void TfrmMain::EnableByPins() {
-    const Pins now = PinStates();
-    // A field that loses its focus to the lock gives it to the window itself,
-    // so its exit calculates here, already under the new lock.
-    auto enable = [this](QWidget* widget, bool enabled, auto&& apply) {
+    const Pins& now = pins_;
+    // The widget with the focus is disabled last, once the focus has gone on
+    // to the next one the user can edit.
+    QWidget* leaving = nullptr;
+    std::function<void()> disableLeaving;
+    auto enable = [&](QWidget* widget, bool enabled, auto apply) {
         if (!enabled && HoldsFocus(widget)) {
-            setFocus(Qt::OtherFocusReason);
+            leaving = widget;
+            disableLeaving = [apply] { apply(false); };
+            return;
         }
         apply(enabled);
     };
@@ -576,19 +585,40 @@ void TfrmMain::EnableByPins() {
                [f = field](bool on) { f->SetEnabled(on); });
     }
     enable(btnNow_, NowEnabled(now), [this](bool on) { btnNow_->setEnabled(on); });
+    if (leaving == nullptr) {
+        return;
+    }
+    // The field is left as Tab leaves it, so its exit calculates here,
+    // already under the new lock.
+    if (QWidget* next = NextEnabled(leaving)) {
+        next->setFocus(Qt::TabFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+    disableLeaving();
+}
+
+QWidget* TfrmMain::NextEnabled(QWidget* from) const {
+    for (QWidget* w = from->nextInFocusChain(); w != nullptr && w != from;
+         w = w->nextInFocusChain()) {
+        const bool stop = IsField(w) || w == btnNow_ || w == btnReset_;
+        if (stop && w->isEnabled()) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 void TfrmMain::btnNowClick() {
-    const std::vector<std::string> before = FieldTexts(fields_);
-    calculator_.StartNow();
-    Calculated(tag::TimeStart, before);
+    const Quantity derived = calculator_.StartNow();
+    Calculated(derived, StartSentence(fields_, locale(), clock_()));
 }
 
 void TfrmMain::btnResetClick() {
     Reset();
 }
 
-void TfrmMain::UntilThisEnd(QWidget* widget, const Field& sender) {
+void TfrmMain::UntilThisEnd(QWidget* widget, Field& sender) {
     if (!sender.Enabled()) {
         return;
     }
@@ -596,7 +626,8 @@ void TfrmMain::UntilThisEnd(QWidget* widget, const Field& sender) {
     if (auto* date = qobject_cast<DateEdit*>(widget)) {
         date->confirm();
     }
-    calculator_.UntilEnd();
+    const Quantity derived = calculator_.UntilEnd();
+    Calculated(derived, DurationSentence(fields_));
 }
 
 bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {

@@ -43,7 +43,7 @@ class TfrmMain : public QWidget, private Form {
     TfrmMain(const QLocale& locale, Clock clock, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    void Calculate(int tag);
+    void Calculate(Field& edited);
     void Reset();
     void ShowError(Warning warning) override;
 
@@ -61,14 +61,14 @@ class TfrmMain : public QWidget, private Form {
     void FormCreate();
     void FormShow();
     void speEnter(NumericField& sender);
-    void fieldKeyPress(const Field& sender);
-    void fieldKeyUp(const Field& sender);
-    void fieldExit(QWidget* widget, const Field& sender);
+    void fieldKeyPress(Field& sender);
+    void fieldKeyUp(Field& sender) { fieldKeyPress(sender); }
+    void fieldExit(QWidget* widget, Field& sender);
     void sbLockClick(QAbstractButton* sender);
     void btnNowClick();
     void btnResetClick();
     // The command on the end fields: the duration from the start to that end.
-    void UntilThisEnd(QWidget* widget, const Field& sender);
+    void UntilThisEnd(QWidget* widget, Field& sender);
     // A paste or drop into a size or speed field: true when the text was a
     // transfer tool's progress line, which then was read or refused.
     bool PasteProgress(QWidget* widget, const QString& text);
@@ -79,7 +79,7 @@ class TfrmMain : public QWidget, private Form {
 
   private:
     FieldSet& Fields() override { return fields_; }
-    Locks LockState() const override { return LocksOf(PinStates()); }
+    Locks LockState() const override { return LocksOf(pins_); }
     DateTime Now() override { return clock_(); }
     int64_t UtcOffsetAt(DateTime utc) override { return zone_(utc); }
 
@@ -91,19 +91,23 @@ class TfrmMain : public QWidget, private Form {
     QWidget* AddField(const Placement& p, QWidget* parent);
     QWidget* MakeFieldWidget(Field& field, QWidget* parent);
     // The end field's "Until this end": in its context menu and on its key.
-    void AddUntilEnd(QWidget* widget, const Field& field);
+    void AddUntilEnd(QWidget* widget, Field& field);
     // A warning shown while the focus moved on from a field interrupts the
     // move; once it is dismissed the move is finished as the user made it.
     void FinishMove(QWidget* target);
     // The unit's factor or the date in full, and the whole text when it
     // does not fit the field.
     QString FieldToolTip(const QWidget* widget, const Field& field) const;
-    Pins PinStates() const;
+    // The pins drawn as `pins_` holds them.
+    void ShowPins();
     void EnableByPins();
+    // The next widget in the Tab order after `from` that is enabled.
+    QWidget* NextEnabled(QWidget* from) const;
     bool IsField(const QWidget* widget) const;
-    // After a calculation of `tag` that the user started: the speeds' readings
-    // and, for a screen reader, what it derived.
-    void Calculated(int tag, const std::vector<std::string>& before);
+    // After every calculation the user started, whichever entry ran it: the
+    // readings in the descriptions and, for a screen reader, `lead` and what
+    // it derived.
+    void Calculated(Quantity derived, const QString& lead = {});
     // The text with a size's or speed's reading in SI units below it, from
     // its unrounded quantity, and what a speed moves in a day and in 30
     // days: for its tooltip and what a screen reader reads.
@@ -117,6 +121,7 @@ class TfrmMain : public QWidget, private Form {
     Clock clock_;
     UtcOffset zone_;
     std::vector<std::pair<QWidget*, Field*>> fieldWidgets_;  // creation order
+    Pins pins_;  // the locks; the pin buttons only show them
     QToolButton* pinButtons_[5] = {};
     QPushButton* btnNow_ = nullptr;
     QPushButton* btnReset_ = nullptr;

@@ -22,14 +22,12 @@ class ChangedQuantityTest : public ::testing::Test {
         calc_.Reset();
     }
 
-    // Typed and confirmed; the quantity it derived.
+    // Typed and confirmed; the quantity the calculation says it derived.
     Quantity Enter(int tag, std::string_view text) {
-        const auto before = FieldTexts(form_.Fields());
         NumericField& field = form_.Fields().Numeric(tag);
         field.SetDecimals(3);
         field.Edit(text);
-        calc_.Calculate(tag);
-        return ChangedQuantity(form_.Fields(), tag, before);
+        return calc_.Calculate(field);
     }
 
     FakeForm form_;
@@ -51,12 +49,26 @@ TEST_F(ChangedQuantityTest, NothingWhenTheDerivedFieldsStayAsTheyWere) {
     EXPECT_EQ(Enter(tag::BytesPerSec, "1024000"), Quantity::None);
 }
 
-TEST_F(ChangedQuantityTest, ATagOfNoFieldTakesEveryChange) {
+TEST_F(ChangedQuantityTest, NoEditedQuantityTakesEveryChange) {
     const auto before = FieldTexts(form_.Fields());
-    EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::None);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), Quantity::None, before), Quantity::None);
     form_.Fields().Numeric(tag::Seconds).Write(5);
-    EXPECT_EQ(ChangedQuantity(form_.Fields(), 0, before), Quantity::Time);
-    EXPECT_EQ(ChangedQuantity(form_.Fields(), tag::Hours, before), Quantity::None);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), Quantity::None, before), Quantity::Time);
+    EXPECT_EQ(ChangedQuantity(form_.Fields(), Quantity::Time, before), Quantity::None);
+}
+
+// Now and "Until this end" tell what they derived as a confirmed edit does.
+TEST_F(ChangedQuantityTest, EveryEntryTellsWhatItDerived) {
+    Enter(tag::MiB, "700");
+    EXPECT_EQ(Enter(tag::Seconds, "100"), Quantity::Speed);
+    // The end 200 s after the start: the same size in twice the time.
+    form_.Fields().Time(tag::TimeEnd).Write(At(2024, 3, 5, 10, 3, 20, 0));
+    EXPECT_EQ(calc_.UntilEnd(), Quantity::Speed);
+    EXPECT_EQ(form_.Fields().Find(tag::Seconds)->Text(), "200");
+    // The start a minute later moves the end along; the speed stays.
+    form_.clock = At(2024, 3, 5, 10, 1, 0, 0);
+    EXPECT_EQ(calc_.StartNow(), Quantity::None);
+    EXPECT_EQ(form_.Fields().Find(tag::TimeEnd)->Text(), "10:04:20");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "ui/field_notice.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
+#include "ui/translations.h"
 
 using veldrum::DateTime;
 using veldrum::ui::TfrmMain;
@@ -1112,8 +1113,8 @@ class WindowTest : public QObject {
         QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard.isEmpty() ? 0 : 1);
     }
 
-    // Now moves the end with the start; the size derived from the speed and
-    // the same time stays, and there is nothing to hear.
+    // Now moves the end with the start; the speed and the time stay, so the
+    // new start and end are heard and nothing derived.
     void nowAnnounced() {
         Confirm("speMB", "700");
         Confirm("speKbyte_S", "1000");
@@ -1121,7 +1122,82 @@ class WindowTest : public QObject {
         window->SetClock([] { return veldrum::AddMs(kNow, 60000); });
         qobject_cast<QAbstractButton*>(Control(QStringLiteral("btnNow")))->click();
         QCOMPARE(Shown(Control(QStringLiteral("speTimeEnd"))), QStringLiteral("10:12:56"));
-        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), before);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), before + 1);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()),
+                 QStringLiteral("Start 10:01:00, ends Monday, May 6, 2024 10:12:56"));
+    }
+
+    // "Until this end" ends as Enter does: what it derived is heard, after
+    // the duration it took.
+    void untilEndAnnounced() {
+        Confirm("speMB", "700");
+        Confirm("speKbyte_S", "1000");
+        // A day later: 87,116 s at 1,024,000 bytes/s, 85,074.21875 MiB.
+        QWidget* end = Control(QStringLiteral("dedDateEnd"));
+        end->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(end, Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(end, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()),
+                 QStringLiteral("Duration 1 day 11 minutes 56 seconds. Size derived: 85,074.219 "
+                                "MiB"));
+        // Enter on the same end calculates the same again: nothing new.
+        const int count = veldrum::ui::AnnouncementCount(window.get());
+        QTest::keyClick(end, Qt::Key_Return);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), count);
+    }
+
+    // A lock's key is heard where the user stands; locking the field's own
+    // quantity takes the focus on, past the fields it disables, after the
+    // field's exit took what was typed.
+    void lockKeyAnnounced_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("unlocked");
+        QTest::newRow("en") << QStringLiteral("en_US")
+                            << QStringLiteral("Speed locked: a new size or time derives the other")
+                            << QStringLiteral("Speed unlocked");
+        QTest::newRow("de") << QStringLiteral("de_DE")
+                            << QStringLiteral(
+                                   "Geschwindigkeit gesperrt: eine neue Größe oder Zeit ergibt "
+                                   "die andere")
+                            << QStringLiteral("Geschwindigkeit entsperrt");
+    }
+    void lockKeyAnnounced() {
+        QFETCH(QString, language);
+        QFETCH(QString, locked);
+        QFETCH(QString, unlocked);
+        const QLocale locale(language);
+        veldrum::ui::InstallTranslations({language.left(2)});
+        const auto english = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        Open(locale);
+        Confirm("speMB", "700");
+        QWidget* kbs = Control(QStringLiteral("speKbyte_S"));
+        kbs->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), locked);
+        QVERIFY(!kbs->isEnabled());
+        QWidget* seconds = Control(QStringLiteral("speSeconds"));
+        QVERIFY(seconds->hasFocus() || seconds->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(Shown(seconds), QStringLiteral("716.800"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), unlocked);
+        QVERIFY(kbs->isEnabled());
+        QVERIFY(seconds->hasFocus() || seconds->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // What is heard is the announcement's name, the text a screen reader
+    // reads of a notification.
+    void announcementNamedByItsText() {
+        Confirm("speMB", "700");
+        Confirm("speKbyte_S", "1000");
+        auto* announcement = window->findChild<QLabel*>(QStringLiteral("announcement"));
+        QVERIFY(announcement != nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcement);
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QVERIFY(a->text(QAccessible::Name).startsWith(QStringLiteral("Time derived: ")));
+        QCOMPARE(a->text(QAccessible::Name), veldrum::ui::LastAnnouncement(window.get()));
     }
 
     // A notice at a field is heard where the user is, and reads as its text.

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "derived_sentence.h"
+
+namespace veldrum::ui {
+namespace {
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate("Speech", source);
+}
+
+// A quantity's lock in a set of locks, and what is heard when it changes.
+struct LockWords {
+    bool Locks::*lock;
+    const char* locked;
+    const char* unlocked;
+};
+
+constexpr LockWords kLocks[] = {
+    {&Locks::size,
+     QT_TRANSLATE_NOOP("Speech", "Size locked: a new speed or time derives the other"),
+     QT_TRANSLATE_NOOP("Speech", "Size unlocked")},
+    {&Locks::speed,
+     QT_TRANSLATE_NOOP("Speech", "Speed locked: a new size or time derives the other"),
+     QT_TRANSLATE_NOOP("Speech", "Speed unlocked")},
+    {&Locks::time,
+     QT_TRANSLATE_NOOP("Speech", "Time locked: a new size or speed derives the other"),
+     QT_TRANSLATE_NOOP("Speech", "Time unlocked")},
+};
+
+}  // namespace
+
+QString LockSentence(const Locks& before, const Locks& after) {
+    // At most one quantity is locked: a new lock tells of the one it replaced.
+    for (const LockWords& words : kLocks) {
+        if (after.*words.lock && !(before.*words.lock)) {
+            return Tr(words.locked);
+        }
+    }
+    for (const LockWords& words : kLocks) {
+        if (before.*words.lock && !(after.*words.lock)) {
+            return Tr(words.unlocked);
+        }
+    }
+    return {};
+}
+
+QString StartSentence(const FieldSet& fields, const QLocale& locale, DateTime today) {
+    const QString start = QString::fromStdString(fields.Find(tag::TimeStart)->Text());
+    const QString ends = EndWords(fields, locale, today);
+    if (ends.isEmpty()) {
+        return Tr(QT_TRANSLATE_NOOP("Speech", "Start %1")).arg(start);
+    }
+    return Tr(QT_TRANSLATE_NOOP("Speech", "Start %1, ends %2")).arg(start, ends);
+}
+
+QString DurationSentence(const FieldSet& fields) {
+    return Tr(QT_TRANSLATE_NOOP("Speech", "Duration %1")).arg(DurationWords(fields));
+}
+
+}  // namespace veldrum::ui

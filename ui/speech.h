@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a screen reader hears after a key that is no edit of a field: a lock
+// toggled, Now, "Until this end".
+
+#include <QLocale>
+#include <QString>
+
+#include "calc/field_set.h"
+#include "calc/pins.h"
+
+namespace veldrum::ui {
+
+// What a click on a pin changed: the quantity it locked ("Speed locked: a
+// new size or time derives the other"), else the one it unlocked ("Speed
+// unlocked"); empty when the locks stay as they were.
+QString LockSentence(const Locks& before, const Locks& after);
+
+// After Now: "Start 22:30:00, ends Thursday, 17 December 2026 22:41:56".
+QString StartSentence(const FieldSet& fields, const QLocale& locale, DateTime today);
+
+// After "Until this end": "Duration 11 minutes 56 seconds".
+QString DurationSentence(const FieldSet& fields);
+
+}  // namespace veldrum::ui
