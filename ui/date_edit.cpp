@@ -201,11 +201,13 @@ QString DateEdit::RefusedText(const std::string& text) const {
 }
 
 void DateEdit::contextMenuEvent(QContextMenuEvent* event) {
-    if (actions().isEmpty()) {
-        QLineEdit::contextMenuEvent(event);
-        return;
-    }
-    ShowContextMenu(this, this, event);
+    edit_.ContextMenu(event, [this, event] {
+        if (actions().isEmpty()) {
+            QLineEdit::contextMenuEvent(event);
+        } else {
+            ShowContextMenu(this, this, event);
+        }
+    });
 }
 
 void DateEdit::resizeEvent(QResizeEvent* event) {

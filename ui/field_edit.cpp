@@ -13,6 +13,7 @@
 #include "calc/quantity.h"
 #include "field_notice.h"
 #include "screen_reader.h"
+#include "speech.h"
 
 namespace veldrum::ui {
 namespace {
@@ -340,6 +341,25 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
     Apply(typing);
 }
 
+void FieldEdit::ContextMenu(QContextMenuEvent* event, const std::function<void()>& show) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // Run once the menu is up, inside its own event loop.
+        QTimer::singleShot(0, widget_, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                    menu->setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    }
+    show();
+}
+
 void FieldEdit::Paste(const QString& text) {
     if (taker_ && taker_(text)) {
         return;
@@ -356,6 +376,8 @@ void FieldEdit::ApplyPaste(const Typing& typing, const QString& pasted) {
     Apply(typing);
     if (typing.outcome == TypingOutcome::Refused && typing.refusal != Refusal::None) {
         ShowFieldNotice(widget_, RefusalNotice(field_.Info(), typing.refusal, pasted));
+    } else if (typing.outcome == TypingOutcome::Edited) {
+        Announce(widget_, PasteSentence(field_));
     }
 }
 
@@ -386,6 +408,14 @@ QAbstractSpinBox::StepEnabled FieldEdit::StepsEnabled(bool readOnly) const {
 
 FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
     const int key = event->key();
+    // Shift+F10 is the Menu key of the keyboards that have none.
+    if (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        const QPoint at = widget_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget_->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget_, &menu);
+        return Key::Taken;
+    }
     if (IsEnterKey(key)) {
         event->accept();
         if (enterOn_ == EnterOn::Release) {

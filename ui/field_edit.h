@@ -95,6 +95,9 @@ class FieldEdit {
     void Step(int steps);
     // What a spin box's arrows may do.
     QAbstractSpinBox::StepEnabled StepsEnabled(bool readOnly) const;
+    // The context menu, which `show` opens. From the keyboard it starts on
+    // its first command, which a screen reader names as it names a menu bar's.
+    void ContextMenu(QContextMenuEvent* event, const std::function<void()>& show);
     // A refused paste beeps and says why at the field.
     void Paste(const QString& text);
     // Text dropped at a point of the line edit: a paste with the caret there.

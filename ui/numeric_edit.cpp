@@ -159,6 +159,10 @@ void NumericEdit::TakeDrop() {
 }
 
 void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
+    edit_.ContextMenu(event, [this, event] { ShowMenu(event); });
+}
+
+void NumericEdit::ShowMenu(QContextMenuEvent* event) {
     if (actions().isEmpty()) {
         QAbstractSpinBox::contextMenuEvent(event);
         return;

@@ -5,13 +5,27 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "calc/number_text.h"
+#include "calc/quantity_text.h"
 #include "derived_sentence.h"
+#include "descriptions.h"
 
 namespace veldrum::ui {
 namespace {
 
 QString Tr(const char* source) {
     return QCoreApplication::translate("Speech", source);
+}
+
+// Up to three decimals, as many as the amount has: a pasted "94.3" stays that.
+QString Amount(long double value, const Locale& locale) {
+    std::string text = FormatNumber(value, 3, true, locale);
+    const std::size_t separator = text.rfind(locale.decimal);
+    if (separator != std::string::npos) {
+        const std::size_t last = text.find_last_not_of('0');
+        text.erase(last + 1 == separator + locale.decimal.size() ? separator : last + 1);
+    }
+    return QString::fromStdString(text);
 }
 
 // A quantity's lock in a set of locks, and what is heard when it changes.
@@ -61,6 +75,23 @@ QString StartSentence(const FieldSet& fields, const QLocale& locale, DateTime to
 
 QString DurationSentence(const FieldSet& fields) {
     return Tr(QT_TRANSLATE_NOOP("Speech", "Duration %1")).arg(DurationWords(fields));
+}
+
+QString PasteSentence(const Field& field) {
+    const QString shown = QString::fromStdString(field.Text());
+    const auto* numeric = dynamic_cast<const NumericField*>(&field);
+    if (numeric == nullptr) {
+        return Tr(QT_TRANSLATE_NOOP("Speech", "Pasted: %1")).arg(shown);
+    }
+    const QString unit = UnitCaption(field.Info());
+    const QString holds = shown + QLatin1Char(' ') + unit;
+    const std::optional<long double> pasted = numeric->PastedAmount();
+    const long double si = SiFactor(field.Info());
+    if (!pasted || si <= 1) {
+        return Tr(QT_TRANSLATE_NOOP("Speech", "Pasted: %1")).arg(holds);
+    }
+    const QString read = Amount(*pasted / si, field.FieldLocale()) + QLatin1Char(' ') + unit;
+    return Tr(QT_TRANSLATE_NOOP("Speech", "%1 counted in powers of 1000: %2")).arg(read, holds);
 }
 
 }  // namespace veldrum::ui

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a screen reader hears after a key that is no edit of a field: a lock
-// toggled, Now, "Until this end".
+// What a screen reader hears after a key that changes more than the text
+// typed: a lock toggled, Now, "Until this end", a paste.
 
 #include <QLocale>
 #include <QString>
@@ -23,5 +23,10 @@ QString StartSentence(const FieldSet& fields, const QLocale& locale, DateTime to
 
 // After "Until this end": "Duration 11 minutes 56 seconds".
 QString DurationSentence(const FieldSet& fields);
+
+// After a paste the field took: what it holds now and, for an amount read in
+// powers of 1000, as what ("94.3 Mbit/s counted in powers of 1000: 89.931
+// Mbit/s"); else "Pasted: 700 MiB".
+QString PasteSentence(const Field& field);
 
 }  // namespace veldrum::ui

@@ -76,11 +76,13 @@ void TimeEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TimeEdit::contextMenuEvent(QContextMenuEvent* event) {
-    if (actions().isEmpty()) {
-        QAbstractSpinBox::contextMenuEvent(event);
-        return;
-    }
-    ShowContextMenu(this, lineEdit(), event);
+    edit_.ContextMenu(event, [this, event] {
+        if (actions().isEmpty()) {
+            QAbstractSpinBox::contextMenuEvent(event);
+        } else {
+            ShowContextMenu(this, lineEdit(), event);
+        }
+    });
 }
 
 }  // namespace veldrum::ui

@@ -168,7 +168,8 @@ QSet<QString> SameAsEnglish(const QString& language) {
         same << QStringLiteral("Minutes") << QStringLiteral("1 minute")
              << QStringLiteral("%1 minutes");
     } else if (language == QLatin1String("sv")) {
-        same << QStringLiteral("Start:") << QStringLiteral("Start: %1 %2");
+        same << QStringLiteral("Start:") << QStringLiteral("Start: %1 %2")
+             << QStringLiteral("Start %1");
     }
     return same;
 }

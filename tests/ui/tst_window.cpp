@@ -1158,9 +1158,9 @@ class WindowTest : public QObject {
                             << QStringLiteral("Speed unlocked");
         QTest::newRow("de") << QStringLiteral("de_DE")
                             << QStringLiteral(
-                                   "Geschwindigkeit gesperrt: eine neue Größe oder Zeit ergibt "
+                                   "Datenrate festgehalten: eine neue Größe oder Zeit ergibt "
                                    "die andere")
-                            << QStringLiteral("Geschwindigkeit entsperrt");
+                            << QStringLiteral("Datenrate freigegeben");
     }
     void lockKeyAnnounced() {
         QFETCH(QString, language);
@@ -1179,11 +1179,70 @@ class WindowTest : public QObject {
         QVERIFY(!kbs->isEnabled());
         QWidget* seconds = Control(QStringLiteral("speSeconds"));
         QVERIFY(seconds->hasFocus() || seconds->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(Shown(seconds), QStringLiteral("716.800"));
+        // 700 MiB at 1,000 kB/s.
+        QCOMPARE(Shown(seconds), QLocale(language).toString(716.8, 'f', 3));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
         QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), unlocked);
         QVERIFY(kbs->isEnabled());
         QVERIFY(seconds->hasFocus() || seconds->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // A paste is heard as what the field holds now and how it was read.
+    void pasteAnnounced_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("heard");
+        // 94,300,000 bit/s are 89.931 Mbit/s of 1,048,576 bit/s.
+        QTest::newRow("en SI speed")
+            << QStringLiteral("en_US") << QStringLiteral("speMbit_S")
+            << QStringLiteral("Download 94.3 Mbps")
+            << QStringLiteral("94.3 Mbit/s counted in powers of 1000: 89.931 Mbit/s");
+        QTest::newRow("de SI speed")
+            << QStringLiteral("de_DE") << QStringLiteral("speMbit_S")
+            << QStringLiteral("94,3 Mbit/s")
+            << QStringLiteral("94,3 Mbit/s in Potenzen von 1000 gezählt: 89,931 Mbit/s");
+        QTest::newRow("en number")
+            << QStringLiteral("en_US") << QStringLiteral("speMB") << QStringLiteral("700")
+            << QStringLiteral("Pasted: 700.000 MiB");
+    }
+    void pasteAnnounced() {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, heard);
+        veldrum::ui::InstallTranslations({language.left(2)});
+        const auto english = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        Open(QLocale(language));
+        Control(field)->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), heard);
+    }
+
+    // Shift+F10 opens the field's context menu as the Menu key does, on its
+    // first command.
+    void shiftF10OpensTheContextMenu_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("number") << QStringLiteral("speMB");
+        QTest::newRow("time") << QStringLiteral("speTimeEnd");
+        QTest::newRow("date") << QStringLiteral("dedDateStart");
+    }
+    void shiftF10OpensTheContextMenu() {
+        QFETCH(QString, field);
+        Control(field)->setFocus(Qt::TabFocusReason);
+        QString active;
+        QTimer::singleShot(50, this, [&active] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu != nullptr) {
+                active = menu->activeAction() != nullptr ? menu->activeAction()->text()
+                                                         : QStringLiteral("(none)");
+                menu->close();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(!active.isEmpty());
+        QVERIFY2(active != QStringLiteral("(none)"), "no command active");
     }
 
     // What is heard is the announcement's name, the text a screen reader

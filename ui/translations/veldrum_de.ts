@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 counted in powers of 1000: %2</source>
+        <translation>%1 in Potenzen von 1000 gezählt: %2</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>Eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Size locked: a new speed or time derives the other</source>
+        <translation>Größe festgehalten: eine neue Datenrate oder Zeit ergibt die andere</translation>
+    </message>
+    <message>
+        <source>Size unlocked</source>
+        <translation>Größe freigegeben</translation>
+    </message>
+    <message>
+        <source>Speed locked: a new size or time derives the other</source>
+        <translation>Datenrate festgehalten: eine neue Größe oder Zeit ergibt die andere</translation>
+    </message>
+    <message>
+        <source>Speed unlocked</source>
+        <translation>Datenrate freigegeben</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Beginn %1</translation>
+    </message>
+    <message>
+        <source>Start %1, ends %2</source>
+        <translation>Beginn %1, Ende %2</translation>
+    </message>
+    <message>
+        <source>Time locked: a new size or speed derives the other</source>
+        <translation>Zeit festgehalten: eine neue Größe oder Datenrate ergibt die andere</translation>
+    </message>
+    <message>
+        <source>Time unlocked</source>
+        <translation>Zeit freigegeben</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 counted in powers of 1000: %2</source>
+        <translation>%1 contando en potencias de 1000: %2</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Duración %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>Pegado: %1</translation>
+    </message>
+    <message>
+        <source>Size locked: a new speed or time derives the other</source>
+        <translation>Tamaño bloqueado: una nueva velocidad o un nuevo tiempo da el otro</translation>
+    </message>
+    <message>
+        <source>Size unlocked</source>
+        <translation>Tamaño desbloqueado</translation>
+    </message>
+    <message>
+        <source>Speed locked: a new size or time derives the other</source>
+        <translation>Velocidad bloqueada: un nuevo tamaño o un nuevo tiempo da el otro</translation>
+    </message>
+    <message>
+        <source>Speed unlocked</source>
+        <translation>Velocidad desbloqueada</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Inicio %1</translation>
+    </message>
+    <message>
+        <source>Start %1, ends %2</source>
+        <translation>Inicio %1, termina el %2</translation>
+    </message>
+    <message>
+        <source>Time locked: a new size or speed derives the other</source>
+        <translation>Tiempo bloqueado: un nuevo tamaño o una nueva velocidad da el otro</translation>
+    </message>
+    <message>
+        <source>Time unlocked</source>
+        <translation>Tiempo desbloqueado</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 counted in powers of 1000: %2</source>
+        <translation>%1 en comptant par puissances de 1000&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>Collé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Size locked: a new speed or time derives the other</source>
+        <translation>Taille verrouillée&#xa0;: une nouvelle vitesse ou un nouveau temps donne l’autre</translation>
+    </message>
+    <message>
+        <source>Size unlocked</source>
+        <translation>Taille déverrouillée</translation>
+    </message>
+    <message>
+        <source>Speed locked: a new size or time derives the other</source>
+        <translation>Vitesse verrouillée&#xa0;: une nouvelle taille ou un nouveau temps donne l’autre</translation>
+    </message>
+    <message>
+        <source>Speed unlocked</source>
+        <translation>Vitesse déverrouillée</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Début %1</translation>
+    </message>
+    <message>
+        <source>Start %1, ends %2</source>
+        <translation>Début %1, fin le %2</translation>
+    </message>
+    <message>
+        <source>Time locked: a new size or speed derives the other</source>
+        <translation>Temps verrouillé&#xa0;: une nouvelle taille ou une nouvelle vitesse donne l’autre</translation>
+    </message>
+    <message>
+        <source>Time unlocked</source>
+        <translation>Temps déverrouillé</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 counted in powers of 1000: %2</source>
+        <translation>1000 の累乗で数えて %1: %2</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>期間 %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>貼り付け: %1</translation>
+    </message>
+    <message>
+        <source>Size locked: a new speed or time derives the other</source>
+        <translation>サイズを固定しました: 新しい速度または時間からもう一方を算出します</translation>
+    </message>
+    <message>
+        <source>Size unlocked</source>
+        <translation>サイズの固定を解除しました</translation>
+    </message>
+    <message>
+        <source>Speed locked: a new size or time derives the other</source>
+        <translation>速度を固定しました: 新しいサイズまたは時間からもう一方を算出します</translation>
+    </message>
+    <message>
+        <source>Speed unlocked</source>
+        <translation>速度の固定を解除しました</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>開始 %1</translation>
+    </message>
+    <message>
+        <source>Start %1, ends %2</source>
+        <translation>開始 %1、終了 %2</translation>
+    </message>
+    <message>
+        <source>Time locked: a new size or speed derives the other</source>
+        <translation>時間を固定しました: 新しいサイズまたは速度からもう一方を算出します</translation>
+    </message>
+    <message>
+        <source>Time unlocked</source>
+        <translation>時間の固定を解除しました</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>

@@ -293,6 +293,53 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 counted in powers of 1000: %2</source>
+        <translation>%1 räknat i potenser av 1000: %2</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Varaktighet %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>Inklistrat: %1</translation>
+    </message>
+    <message>
+        <source>Size locked: a new speed or time derives the other</source>
+        <translation>Storleken låst: en ny hastighet eller tid ger den andra</translation>
+    </message>
+    <message>
+        <source>Size unlocked</source>
+        <translation>Storleken upplåst</translation>
+    </message>
+    <message>
+        <source>Speed locked: a new size or time derives the other</source>
+        <translation>Hastigheten låst: en ny storlek eller tid ger den andra</translation>
+    </message>
+    <message>
+        <source>Speed unlocked</source>
+        <translation>Hastigheten upplåst</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>Start %1, ends %2</source>
+        <translation>Start %1, slutar %2</translation>
+    </message>
+    <message>
+        <source>Time locked: a new size or speed derives the other</source>
+        <translation>Tiden låst: en ny storlek eller hastighet ger den andra</translation>
+    </message>
+    <message>
+        <source>Time unlocked</source>
+        <translation>Tiden upplåst</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Size: %1</source>
