@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "date_edit.h"
+#include "line_edit_accessible.h"
 #include "window_font.h"
 #include "window_icon.h"
 
@@ -16,6 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
     SetIconAfterFirstPaint(*this);
     AddTahomaLookAlike();
+    UseWholeTextRuns(DateEdit::staticMetaObject);
 }
 
 QString Application::ErrorText(const QString& message) {

@@ -232,6 +232,7 @@ void FieldEdit::Finish(bool leaving) {
 
 void FieldEdit::Show(const QString& text) {
     if (line_->text() != text) {
+        const CaretQuiet quiet(widget_);
         showing_ = true;
         line_->setText(text);
         showing_ = false;
@@ -247,6 +248,7 @@ void FieldEdit::Apply(const Typing& typing) {
         typing.caret == State().caret) {
         return;  // nothing moves; a selection stays
     }
+    const CaretQuiet quiet(widget_);
     // The typing says where the caret goes; the refresh that Take sets off
     // only shows the text.
     taking_ = true;

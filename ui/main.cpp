@@ -241,8 +241,9 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
     fieldWidgets_.emplace_back(widget, field);
     if (p.labelLeft != 0) {
         const std::string labelName = "lbl" + std::string(p.name.substr(3));
-        AddLabel(UnitCaption(field->Info()), labelName, QPoint(p.labelLeft, p.labelTop), parent)
-            ->setBuddy(widget);
+        // No buddy: the field's name holds the unit already, and a screen
+        // reader would read the label before it.
+        AddLabel(UnitCaption(field->Info()), labelName, QPoint(p.labelLeft, p.labelTop), parent);
     }
     return widget;
 }

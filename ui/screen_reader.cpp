@@ -13,6 +13,7 @@ namespace veldrum::ui {
 namespace {
 
 QPointer<QObject> held;
+QPointer<QObject> quietCaret;
 
 // A spin box's line edit counts as the box, whose events a screen reader gets.
 QObject* Owner(QObject* object) {
@@ -38,7 +39,27 @@ bool KeptBack(QAccessible::Event type) {
     }
 }
 
+// A selection that ends. Qt reports it as the typed or pasted text replaces
+// the selection, or as the focus leaves, before the text's own change, and
+// Orca then says "Text unselected" after every value; a selection that ends
+// by a caret's move is heard as that move.
+bool SelectionEnded(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextSelectionChanged) {
+        return false;
+    }
+    QAccessibleInterface* a = event->accessibleInterface();
+    return a != nullptr && a->textInterface() != nullptr &&
+           a->textInterface()->selectionCount() == 0;
+}
+
 void Filter(QAccessibleEvent* event) {
+    if (SelectionEnded(event)) {
+        return;
+    }
+    if (event->type() == QAccessible::TextCaretMoved && quietCaret != nullptr &&
+        Owner(event->object()) == quietCaret) {
+        return;
+    }
     if (held != nullptr && Owner(event->object()) == held) {
         if (event->type() == QAccessible::Focus) {
             held = nullptr;
@@ -96,21 +117,36 @@ Announcement* AnnouncementOf(const QWidget* widget) {
     return widget->window()->findChild<Announcement*>(QString(), Qt::FindChildrenRecursively);
 }
 
+void InstallFilter() {
+    static const bool installed = [] {
+        QAccessible::installUpdateHandler(&Filter);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
 void HoldUntilFocusSent(QWidget* widget) {
     if (!QAccessible::isActive()) {
         return;
     }
-    static const bool installed = [] {
-        QAccessible::installUpdateHandler(&Filter);
-        return true;
-    }();
-    (void)installed;
+    InstallFilter();
     held = Owner(widget);
     // A change of focus that sends none (a window coming back) holds nothing
     // beyond its own handling.
     QTimer::singleShot(0, widget, [] { held = nullptr; });
+}
+
+CaretQuiet::CaretQuiet(QWidget* widget) : outer_(quietCaret) {
+    if (QAccessible::isActive()) {
+        InstallFilter();
+        quietCaret = Owner(widget);
+    }
+}
+
+CaretQuiet::~CaretQuiet() {
+    quietCaret = outer_;
 }
 
 void Announce(QWidget* widget, const QString& text) {

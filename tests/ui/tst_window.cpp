@@ -1245,6 +1245,32 @@ class WindowTest : public QObject {
         QVERIFY2(active != QStringLiteral("(none)"), "no command active");
     }
 
+    // A date's text is one run of attributes, so a screen reader that joins
+    // the runs reads it whole.
+    void dateTextOneRun() {
+        for (const char* name : {"dedDateStart", "dedDateEnd"}) {
+            QWidget* date = Control(QString::fromLatin1(name));
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(date)->textInterface();
+            QVERIFY(text != nullptr);
+            const int count = text->characterCount();
+            QCOMPARE(count, Shown(date).size());
+            for (int offset : {0, count / 2, count - 1}) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, count);
+            }
+            QCOMPARE(text->text(0, count), Shown(date));
+            date->setFocus(Qt::TabFocusReason);
+            int from = -1;
+            int to = -1;
+            text->selection(0, &from, &to);
+            QCOMPARE(std::pair(from, to), std::pair(0, count));
+        }
+    }
+
     // What is heard is the announcement's name, the text a screen reader
     // reads of a notification.
     void announcementNamedByItsText() {
