@@ -20,15 +20,6 @@ days DayIndex(DateTime value) {
 
 }  // namespace
 
-TimeStamp ToTimeStamp(DateTime value) {
-    const days day = DayIndex(value);
-    return {static_cast<int32_t>(MsOfDay(value)), static_cast<int32_t>(day.count() + kDayOfZero)};
-}
-
-DateTime FromTimeStamp(int32_t date, int64_t timeMs) {
-    return {milliseconds{days{date - kDayOfZero}}.count() + timeMs};
-}
-
 DateTime DateOf(DateTime value) {
     return {milliseconds{DayIndex(value)}.count()};
 }
@@ -47,11 +38,14 @@ std::chrono::year_month_day CivilDate(DateTime value) {
 
 CivilDateTime Civil(DateTime value) {
     const auto date = CivilDate(value);
-    const int64_t ms = MsOfDay(value);
-    return {static_cast<int>(date.year()),      static_cast<unsigned>(date.month()),
-            static_cast<unsigned>(date.day()),  static_cast<int>(ms / 3'600'000),
-            static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
-            static_cast<int>(ms % 1000)};
+    const std::chrono::hh_mm_ss time{milliseconds{MsOfDay(value)}};
+    return {static_cast<int>(date.year()),
+            static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day()),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
 }
 
 DateTime FromCivilDate(std::chrono::year_month_day date) {

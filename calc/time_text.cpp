@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace veldrum {
 namespace {
@@ -29,13 +30,15 @@ std::optional<int> TakeNumber(std::string_view& text) {
 }  // namespace
 
 std::string FormatTime(DateTime value, const Locale& locale) {
-    const int64_t seconds = MsOfDay(value) / 1000;
+    // Whole seconds: the milliseconds are cut, never rounded into the next second.
+    const std::chrono::hh_mm_ss time{
+        std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds{MsOfDay(value)})};
     std::string out;
-    TwoDigits(out, seconds / 3600);
+    TwoDigits(out, time.hours().count());
     out += locale.time;
-    TwoDigits(out, seconds / 60 % 60);
+    TwoDigits(out, time.minutes().count());
     out += locale.time;
-    TwoDigits(out, seconds % 60);
+    TwoDigits(out, time.seconds().count());
     return out;
 }
 
