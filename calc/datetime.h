@@ -9,9 +9,6 @@ namespace veldrum {
 
 inline constexpr int64_t kMsPerDay = 86'400'000;
 
-// Days from 1 January of the year 1 (day 1) to 30 December 1899.
-inline constexpr int32_t kDayOfZero = 693'594;
-
 // A wall-clock date and time to the millisecond, counted from 30 December 1899
 // 00:00 (the value 0). Being a plain count, moving it by any number of
 // milliseconds is exact calendar arithmetic on either side of that day; no time
@@ -22,18 +19,6 @@ struct DateTime {
     friend constexpr bool operator==(DateTime, DateTime) = default;
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
 };
-
-// A time of day in milliseconds and a day number, 1 January 1 being day 1.
-struct TimeStamp {
-    int32_t time = 0;
-    int32_t date = 0;
-
-    friend constexpr bool operator==(TimeStamp, TimeStamp) = default;
-};
-
-TimeStamp ToTimeStamp(DateTime value);
-// Midnight of the day plus the milliseconds, which may carry into later days.
-DateTime FromTimeStamp(int32_t date, int64_t timeMs);
 
 // Midnight of the value's day, and the milliseconds since that midnight.
 DateTime DateOf(DateTime value);

@@ -19,62 +19,60 @@ constexpr int64_t kDay = kMsPerDay;
 struct SplitRow {
     const char* name;
     int64_t ms;  // since 30 December 1899 00:00
-    int32_t time;
-    int32_t date;
+    int64_t time;
+    DateTime midnight;
 };
 
 const SplitRow kSplitRows[] = {
-    {"zero_is_day_693594", 0, 0, 693594},
-    {"one_ms_before_zero", -1, 86'399'999, 693593},
-    {"six_hours_before_zero", -6 * kHour, 18 * kHour, 693593},
-    {"whole_day_before_zero", -kDay, 0, 693593},
-    {"midnight_a_year_before_zero", -365 * kDay, 0, 693229},
-    {"midnight_1_january_1800", -36522 * kDay, 0, 657072},
-    {"first_of_january_1900", 2 * kDay, 0, 693596},
-    {"2024_03_05_10_00_00_250", 45356 * kDay + 10 * kHour + 250, 10 * kHour + 250, 738950},
-    {"last_ms_of_a_day", 45356 * kDay + kDay - 1, 86'399'999, 738950},
-    {"first_day_of_year_1", -693593 * kDay, 0, 1},
+    {"zero_is_30_december_1899", 0, 0, At(1899, 12, 30)},
+    {"one_ms_before_zero", -1, 86'399'999, At(1899, 12, 29)},
+    {"six_hours_before_zero", -6 * kHour, 18 * kHour, At(1899, 12, 29)},
+    {"whole_day_before_zero", -kDay, 0, At(1899, 12, 29)},
+    {"midnight_a_year_before_zero", -365 * kDay, 0, At(1898, 12, 30)},
+    {"midnight_1_january_1800", -36522 * kDay, 0, At(1800, 1, 1)},
+    {"first_of_january_1900", 2 * kDay, 0, At(1900, 1, 1)},
+    {"2024_03_05_10_00_00_250", 45356 * kDay + 10 * kHour + 250, 10 * kHour + 250, At(2024, 3, 5)},
+    {"last_ms_of_a_day", 45356 * kDay + kDay - 1, 86'399'999, At(2024, 3, 5)},
+    {"first_day_of_year_1", -693593 * kDay, 0, At(1, 1, 1)},
 };
 
-class TimeStampSplitTest : public ::testing::TestWithParam<SplitRow> {};
+class DayAndTimeOfDayTest : public ::testing::TestWithParam<SplitRow> {};
 
-TEST_P(TimeStampSplitTest, SplitsAndJoinsBack) {
+TEST_P(DayAndTimeOfDayTest, SplitsAndJoinsBack) {
     const SplitRow& row = GetParam();
-    const TimeStamp stamp = ToTimeStamp(DateTime{row.ms});
-    EXPECT_EQ(stamp.time, row.time);
-    EXPECT_EQ(stamp.date, row.date);
-    EXPECT_EQ(FromTimeStamp(row.date, row.time), DateTime{row.ms});
-    EXPECT_EQ(DateOf(DateTime{row.ms}), DateTime{row.ms - row.time});
+    EXPECT_EQ(DateOf(DateTime{row.ms}), row.midnight);
     EXPECT_EQ(MsOfDay(DateTime{row.ms}), row.time);
+    EXPECT_EQ(AddMs(row.midnight, row.time), DateTime{row.ms});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TimeStampSplitTest, ::testing::ValuesIn(kSplitRows),
+INSTANTIATE_TEST_SUITE_P(Rows, DayAndTimeOfDayTest, ::testing::ValuesIn(kSplitRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct JoinRow {
     const char* name;
-    int32_t date;
+    DateTime midnight;
     int64_t timeMs;
     DateTime expected;
 };
 
 const JoinRow kJoinRows[] = {
-    {"midnight_of_day_zero", 693594, 0, DateTime{0}},
-    {"ms_of_a_day_and_more_carry", 693594, kDay + 5, DateTime{kDay + 5}},
-    {"carry_over_a_month_end", 738950, 27 * kDay + 1000, At(2024, 4, 1, 0, 0, 1)},
-    {"before_1899_12_30", 693593, 18 * kHour, At(1899, 12, 29, 18)},
-    {"carry_from_before_zero_across_it", 693593, kDay + 6 * kHour, At(1899, 12, 30, 6)},
-    {"thousand_days_and_a_bit", 738950, 1000 * kDay + 86'399'000, At(2026, 11, 30, 23, 59, 59)},
+    {"midnight_of_day_zero", At(1899, 12, 30), 0, DateTime{0}},
+    {"ms_of_a_day_and_more_carry", At(1899, 12, 30), kDay + 5, DateTime{kDay + 5}},
+    {"carry_over_a_month_end", At(2024, 3, 5), 27 * kDay + 1000, At(2024, 4, 1, 0, 0, 1)},
+    {"before_1899_12_30", At(1899, 12, 29), 18 * kHour, At(1899, 12, 29, 18)},
+    {"carry_from_before_zero_across_it", At(1899, 12, 29), kDay + 6 * kHour, At(1899, 12, 30, 6)},
+    {"thousand_days_and_a_bit", At(2024, 3, 5), 1000 * kDay + 86'399'000,
+     At(2026, 11, 30, 23, 59, 59)},
 };
 
-class TimeStampJoinTest : public ::testing::TestWithParam<JoinRow> {};
+class AddMsTest : public ::testing::TestWithParam<JoinRow> {};
 
-TEST_P(TimeStampJoinTest, CarriesIntoLaterDays) {
+TEST_P(AddMsTest, CarriesIntoLaterDays) {
     const JoinRow& row = GetParam();
-    EXPECT_EQ(FromTimeStamp(row.date, row.timeMs), row.expected);
+    EXPECT_EQ(AddMs(row.midnight, row.timeMs), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TimeStampJoinTest, ::testing::ValuesIn(kJoinRows),
+INSTANTIATE_TEST_SUITE_P(Rows, AddMsTest, ::testing::ValuesIn(kJoinRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Civil, ReadsTheCalendarOnBothSidesOfZero) {

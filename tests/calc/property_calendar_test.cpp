@@ -223,42 +223,37 @@ TEST(TwoDigitYearProperty, FollowsTheWindow) {
     }
 }
 
-// The time stamp of every day: day 1 is 1 January of the year 1, the
-// milliseconds are the time of day, and joining carries whole days.
-TEST(TimeStampProperty, EveryDaySplitsAndJoins) {
+// Every day splits into its midnight and the time of day, and adding whole
+// days to a moment keeps its time of day.
+TEST(DayAndTimeOfDayProperty, EveryDaySplitsAndJoins) {
     Tally tally;
     for (sys_days day = kFirstDay; day <= kLastDay; day += days{Stride()}) {
         tally.Case();
         const year_month_day date{day};
         const int64_t n = (day - kZeroDay).count();
-        const int32_t dayNumber = static_cast<int32_t>((day - kFirstDay).count() + 1);
-        const int32_t ms = static_cast<int32_t>((n * 104729 % kMsPerDay + kMsPerDay) % kMsPerDay);
+        const int64_t ms = (n * 104729 % kMsPerDay + kMsPerDay) % kMsPerDay;
         const DateTime midnight{n * kMsPerDay};
         const DateTime value{midnight.ms + ms};
         const int carry = static_cast<int>((n % 3 + 3) % 3);
         std::feclearexcept(FE_ALL_EXCEPT);
-        const TimeStamp stamp = ToTimeStamp(value);
-        const DateTime joined = FromTimeStamp(dayNumber, ms);
-        const DateTime carried = FromTimeStamp(dayNumber, ms + carry * kMsPerDay);
+        const DateTime carried = AddMs(value, carry * kMsPerDay);
         const year_month_day civil = CivilDate(value);
         const DateTime fromCivil = FromCivilDate(date);
         const DateTime dateOf = DateOf(value);
         const int64_t msOfDay = MsOfDay(value);
+        const bool carriedKeepsTime =
+            MsOfDay(carried) == ms && DateOf(carried) == DateTime{midnight.ms + carry * kMsPerDay};
         if (tally.RaisedFlags()) {
             ADD_FAILURE() << Ymd(date) << ": FE_INVALID or FE_DIVBYZERO raised";
         }
-        const bool ok = stamp == TimeStamp{ms, dayNumber} && joined == value &&
-                        carried == DateTime{value.ms + carry * kMsPerDay} && civil == date &&
-                        fromCivil == midnight && dateOf == midnight && msOfDay == ms;
+        const bool ok = carriedKeepsTime && civil == date && fromCivil == midnight &&
+                        dateOf == midnight && msOfDay == ms;
         if (tally.Failed(ok)) {
-            ADD_FAILURE() << Ymd(date) << " at " << ms << " ms: stamp {" << stamp.time << ", "
-                          << stamp.date << "}, expected {" << ms << ", " << dayNumber
-                          << "}; joined " << joined.ms << ", carried " << carried.ms << ", civil "
-                          << Ymd(civil) << ", from civil " << fromCivil.ms << ", date of "
-                          << dateOf.ms << ", ms of day " << msOfDay;
+            ADD_FAILURE() << Ymd(date) << " at " << ms << " ms: carried " << carried.ms
+                          << ", civil " << Ymd(civil) << ", from civil " << fromCivil.ms
+                          << ", date of " << dateOf.ms << ", ms of day " << msOfDay;
         }
     }
-    EXPECT_EQ(ToTimeStamp(DateTime{}).date, kDayOfZero);
 }
 
 struct TimeLocale {
