@@ -6,6 +6,12 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+// GCC 12 inlines libstdc++'s regex compiler deep enough at -O1 with the
+// sanitizers to warn of a std::function it cannot see initialised; the
+// warning is about the library, not this file.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 #include <string>
 #include <vector>
