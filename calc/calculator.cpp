@@ -69,6 +69,17 @@ class LimitCut {
     bool warned_ = false;
 };
 
+// The moment a start or an end shows: the one remembered while it still reads
+// as what the fields show, else the wall-clock time they show.
+DateTime MomentShown(const FieldSet& fields, int timeTag, int dateTag, DateTime today,
+                     const UtcOffset& zone, std::optional<DateTime> remembered) {
+    const DateTime shown = FieldDateTime(fields, timeTag, dateTag, today);
+    if (remembered && UtcToLocal(*remembered, zone) == shown) {
+        return *remembered;
+    }
+    return LocalToUtc(shown, zone);
+}
+
 // Decimals only where the value has a fraction.
 int FractionDecimals(const NumericField& n) {
     const long double v = n.Value();
@@ -80,11 +91,13 @@ int FractionDecimals(const NumericField& n) {
 // fields and derive the third quantity. Made for that one call only.
 class Recalculation {
   public:
-    Recalculation(Form& form, const FieldSet::NoticeHold& hold, int tag)
+    Recalculation(Form& form, const FieldSet::NoticeHold& hold, int tag,
+                  Calculator::Moments& moments)
         : form_(form),
           fields_(form.Fields()),
           limits_(form, hold),
           tag_(tag),
+          moments_(moments),
           bytes_(fields_.Numeric(tag::Bytes).Value()),
           bitsPerSec_(fields_.Numeric(tag::BitsPerSec).Value()),
           bytesPerSec_(fields_.Numeric(tag::BytesPerSec).Value()),
@@ -125,6 +138,7 @@ class Recalculation {
     FieldSet& fields_;
     LimitCut limits_;
     const int tag_;
+    Calculator::Moments& moments_;
     long double bytes_;
     long double bitsPerSec_;
     long double bytesPerSec_;
@@ -214,12 +228,14 @@ void Recalculation::UpdateTimes() {
     WriteGroup(Group::Times, seconds_);
     TimeField& durationTime = fields_.Time(tag::DurationTime);
     NumericField& durationDays = fields_.Numeric(tag::DurationDays);
+    const DateTime now = form_.Now();
     if (!(seconds_ > 0)) {
+        // No time at all: start and end are one moment.
         durationTime.WriteNumber(0);
         durationDays.Write(0);
+        PlaceOnCalendar(0, now);
         return;
     }
-    const DateTime now = form_.Now();
     const int64_t durationMs = Round(seconds_ * 1000);
     WriteDuration(fields_, durationMs, now);
     PlaceOnCalendar(durationMs, now);
@@ -229,28 +245,34 @@ void Recalculation::UpdateTimes() {
 // a change of the clock makes longer or shorter on the wall.
 void Recalculation::PlaceOnCalendar(int64_t durationMs, DateTime now) {
     const UtcOffset zone = ZoneOf(form_);
-    auto writeAt = [&](int timeTag, int dateTag, DateTime value) {
+    // The moment written is the one the fields then show, to the second.
+    auto writeAt = [&](int timeTag, int dateTag, DateTime utc, std::optional<DateTime>& moment) {
+        const DateTime value = UtcToLocal(utc, zone);
         fields_.Time(timeTag).Write(value);
         fields_.Date(dateTag).Write(value);
+        const DateTime shown = FieldDateTime(fields_, timeTag, dateTag, now);
+        moment = AddMs(utc, shown.ms - value.ms);
     };
     // A time the clocks skipped shows as the time it is read as.
-    auto readAt = [&](int timeTag, int dateTag) {
-        const DateTime value = FieldDateTime(fields_, timeTag, dateTag, now);
-        const DateTime real = UtcToLocal(LocalToUtc(value, zone), zone);
-        if (real != value) {
-            writeAt(timeTag, dateTag, real);
+    auto readAt = [&](int timeTag, int dateTag, std::optional<DateTime>& moment) {
+        const DateTime utc = MomentShown(fields_, timeTag, dateTag, now, zone, moment);
+        if (UtcToLocal(utc, zone) != FieldDateTime(fields_, timeTag, dateTag, now)) {
+            writeAt(timeTag, dateTag, utc, moment);
+        } else {
+            moment = utc;
         }
-        return real;
+        return *moment;
     };
     if (tag_ != tag::TimeEnd && tag_ != tag::DateEnd) {
         // The end follows the start.
-        const DateTime start = readAt(tag::TimeStart, tag::DateStart);
-        writeAt(tag::TimeEnd, tag::DateEnd, AddRealMs(start, durationMs, zone));
+        const DateTime start = readAt(tag::TimeStart, tag::DateStart, moments_.start);
+        writeAt(tag::TimeEnd, tag::DateEnd, AddMs(start, durationMs), moments_.end);
     } else {
         // The start follows the end, back by the whole seconds the duration
         // shows, so that the start plus the shown duration is the end.
-        const DateTime end = readAt(tag::TimeEnd, tag::DateEnd);
-        writeAt(tag::TimeStart, tag::DateStart, AddRealMs(end, -(durationMs / 1000) * 1000, zone));
+        const DateTime end = readAt(tag::TimeEnd, tag::DateEnd, moments_.end);
+        writeAt(tag::TimeStart, tag::DateStart, AddMs(end, -(durationMs / 1000) * 1000),
+                moments_.start);
     }
 }
 
@@ -306,6 +328,7 @@ void Calculator::Reset() {
         }
     }
     visits_ = {};
+    moments_ = {};
     fields.Time(tag::DurationTime).Write(DateTime{});
     fields.Date(tag::DateStart).Write(form_.Now());
     fields.Date(tag::DateEnd).Write(form_.Now());
@@ -319,6 +342,7 @@ Quantity Calculator::StartNow() {
     fields.Date(tag::DateStart).Write(form_.Now());
     TimeField& start = fields.Time(tag::TimeStart);
     start.Write(form_.Now());
+    moments_.start.reset();
     // The user's edit of the start: a time edit of its own, even right after
     // another one.
     start.SetUserChanged(true);
@@ -329,9 +353,10 @@ Quantity Calculator::UntilEnd() {
     FieldSet& fields = form_.Fields();
     const auto hold = fields.HoldNotices();
     const DateTime now = form_.Now();
+    const UtcOffset zone = ZoneOf(form_);
     const int64_t ms =
-        RealMsBetween(FieldDateTime(fields, tag::TimeStart, tag::DateStart, now),
-                      FieldDateTime(fields, tag::TimeEnd, tag::DateEnd, now), ZoneOf(form_));
+        MomentShown(fields, tag::TimeEnd, tag::DateEnd, now, zone, moments_.end).ms -
+        MomentShown(fields, tag::TimeStart, tag::DateStart, now, zone, moments_.start).ms;
     auto seconds = static_cast<long double>(std::max<int64_t>(ms, 0) / 1000);
     LimitCut(form_, hold).Cut(seconds, Group::Times);
     WriteDuration(fields, static_cast<int64_t>(seconds) * 1000, now);
@@ -361,7 +386,7 @@ Quantity Calculator::Run(int tag, Field* edited) {
 
     // Full precision while calculating.
     SetDecimals(fields, [](const NumericField&) { return 3; });
-    Recalculation recalculation(form_, hold, tag);
+    Recalculation recalculation(form_, hold, tag, moments_);
     const std::optional<Visits> visits =
         Visit(visits_, tag, typed, recalculation.Shown(quantity) == 0);
     if (visits) {

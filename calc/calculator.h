@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "form.h"
 #include "visits.h"
 
@@ -39,11 +41,20 @@ class Calculator {
     int CurrentTag() const { return visits_.current; }
     int PreviousTag() const { return visits_.previous; }
 
+    // The moments, in UTC, that start and end were last written or read as.
+    // A wall-clock time the clocks show twice names two of them; while the
+    // fields still show one, it is the one they stand for.
+    struct Moments {
+        std::optional<DateTime> start;
+        std::optional<DateTime> end;
+    };
+
   private:
     Quantity Run(int tag, Field* edited);
 
     Form& form_;
     Visits visits_;
+    Moments moments_;
 };
 
 }  // namespace veldrum

@@ -508,7 +508,7 @@ TEST_F(CalculateTest, ZeroDivisorDerivesNothingSilently) {
     EXPECT_EQ(Value(tag::Bytes), 4096);
     EXPECT_EQ(Text(tag::DurationDays), "0");
     EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
-    EXPECT_EQ(Text(tag::TimeEnd), end);  // start and end stay
+    EXPECT_EQ(Text(tag::TimeEnd), "10:00:00");  // no time: the end is the start
     EXPECT_TRUE(form_.warnings.empty());
 }
 
@@ -885,6 +885,29 @@ TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
     EXPECT_EQ(Text(tag::TimeEnd), "12:01:00");
     // Taken by the calculation: passing through the start later is no edit.
     EXPECT_FALSE(Fields().Find(tag::TimeStart)->UserChanged());
+}
+
+// With no time, start and end still show one moment: the end follows the
+// start, and an end edited takes the start along.
+TEST_F(CalculateTest, WithATimeOf0StartAndEndMeet) {
+    Enter(tag::GiB, "500");
+    form_.clock = At(2024, 3, 5, 10, 0, 5, 0);
+    calc_.StartNow();
+    EXPECT_EQ(Text(tag::TimeStart), "10:00:05");
+    EXPECT_EQ(Text(tag::TimeEnd), "10:00:05");
+    EXPECT_EQ(Text(tag::DateEnd), "03/05/2024");
+
+    Enter(tag::DateEnd, "03/12/2024");
+    EXPECT_EQ(Text(tag::DateStart), "03/12/2024");
+    EXPECT_EQ(Text(tag::TimeStart), "10:00:05");
+    EXPECT_EQ(Text(tag::DurationDays), "0");
+    EXPECT_EQ(Text(tag::DurationTime), "00:00:00");
+    EXPECT_EQ(Value(tag::Seconds), 0);
+    EXPECT_EQ(Value(tag::BytesPerSec), 0);  // nothing derived from a time of 0
+
+    Enter(tag::TimeStart, "08:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), "08:00:00");
+    EXPECT_EQ(Text(tag::DateEnd), "03/12/2024");
 }
 
 TEST_F(CalculateTest, ChangedFieldIsReadBack) {

@@ -206,6 +206,37 @@ TEST_P(StartTest, EditingTheEndMovesTheStartBackByTheRealDuration) {
 INSTANTIATE_TEST_SUITE_P(Rows, StartTest, ::testing::ValuesIn(kStartRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In the night the clocks go back, 02:30 is shown twice. A start or end that
+// shows it keeps the moment it was written for until the user edits it:
+// passing through a field, or a calculation that reads it, moves nothing.
+TEST_F(ZoneCalendar, ATimeShownTwiceKeepsTheMomentWritten) {
+    Use(kBerlin);
+    form_.clock = At(2026, 10, 25, 0, 30);
+    calc_.Reset();
+    Enter(tag::Hours, "3");
+    EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2026, 10, 25, 2, 30));  // the second one
+    for (int passed : {tag::TimeEnd, tag::DateEnd, tag::TimeStart, tag::DateStart}) {
+        calc_.Calculate(passed);
+        EXPECT_EQ(Shown(tag::TimeStart, tag::DateStart), At(2026, 10, 25, 0, 30)) << passed;
+        EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2026, 10, 25, 2, 30)) << passed;
+    }
+    calc_.UntilEnd();
+    EXPECT_EQ(Fields().Numeric(tag::Seconds).Value(), 10800);
+
+    // The end edited to 05:30: the start is the second 02:30, and stays it
+    // when the time is confirmed again.
+    Fields().Time(tag::TimeEnd).Edit("05:30:00");
+    calc_.Calculate(tag::TimeEnd);
+    EXPECT_EQ(Shown(tag::TimeStart, tag::DateStart), At(2026, 10, 25, 2, 30));
+    Enter(tag::Hours, "3");
+    EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2026, 10, 25, 5, 30));
+
+    // Typed, the same wall-clock time is read as the earlier one.
+    Fields().Time(tag::TimeStart).Edit("02:31:00");
+    calc_.Calculate(tag::TimeStart);
+    EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2026, 10, 25, 4, 31));
+}
+
 // "Until this end": the duration from start to end in real time.
 struct DeadlineRow {
     const char* name;
