@@ -173,7 +173,8 @@ StepDirections NumericField::CanStep() const {
 }
 
 Typing NumericField::Adopt(std::string_view text, int caret) const {
-    return ReformatNumeric(text, caret, Settings(), FieldLocale());
+    return UnlessSame(EditState{Text(), caret, caret, caret, {}},
+                      ReformatNumeric(text, caret, Settings(), FieldLocale()));
 }
 
 void NumericField::Take(const Typing& typing) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "rounding.h"
 #include "utf8.h"
 
 namespace veldrum {
@@ -305,6 +306,13 @@ std::string ChangeDecimals(const std::string& text, int from, int to, bool thous
         }
     }
     return FormatNumber(ParseNumber(text, locale), to, thousands, locale);
+}
+
+std::string FormatWhole(long double value, const Locale& locale) {
+    const int64_t whole = std::max<int64_t>(Round(value), 0);
+    char buf[24];
+    char* end = std::to_chars(buf, buf + sizeof buf, whole).ptr;
+    return Group(std::string(buf, end), locale.thousands);
 }
 
 bool IsGroupSeparator(std::string_view character, const Locale& locale) {

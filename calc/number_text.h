@@ -24,6 +24,11 @@ std::string FormatNumber(long double value, int decimals, bool thousands, const 
 std::string ChangeDecimals(const std::string& text, int from, int to, bool thousands,
                            const Locale& locale);
 
+// A number rounded to a whole one (0 at least) with every group of three
+// digits separated, never in exponent form: a limit as a message names it ("1,024"), where a
+// field of 15 digits could not show it.
+std::string FormatWhole(long double value, const Locale& locale);
+
 // Whether the character (one code point) groups digits in this locale. A
 // locale that groups with a blank (space, no-break space, narrow no-break
 // space) takes any of the three: text pasted from elsewhere mixes them.

@@ -99,14 +99,36 @@ Typing InChars(Typing typing) {
 size_t MapCaretBytes(std::string_view from, size_t caret, std::string_view to,
                      const Locale& locale);
 
+// What of the text the field cannot show: a value past its maximum, or
+// digits past its decimals that are not zeros (typing into the decimals
+// pushes the zeros out at their end, and that loses nothing).
+Refusal CutOf(std::string_view text, long double value, const NumericSettings& settings,
+              const Locale& locale) {
+    if (value > settings.maximum) {
+        return Refusal::PastMaximum;
+    }
+    const Parts p = Split(text, locale);
+    if (p.mantissaEnd != text.size() || p.fractionFrom == npos) {
+        return Refusal::None;
+    }
+    const size_t kept = AfterDigits(text, p.fractionFrom, p.mantissaEnd,
+                                    static_cast<size_t>(std::max(settings.decimals, 0)));
+    const std::string_view dropped = text.substr(kept, p.mantissaEnd - kept);
+    return std::ranges::any_of(dropped, [](char c) { return IsDigit(c) && c != '0'; })
+               ? Refusal::PastDecimals
+               : Refusal::None;
+}
+
 Typing ReformatBytes(std::string_view text, size_t caret, const NumericSettings& settings,
                      const Locale& locale) {
-    const long double value = ClampNumber(ParseNumber(text, locale), settings.maximum);
+    const long double parsed = ParseNumber(text, locale);
+    const long double value = ClampNumber(parsed, settings.maximum);
     Typing out{TypingOutcome::Edited,
                FormatNumber(value, settings.decimals, settings.thousands, locale),
                0,
                {}};
     out.caret = static_cast<int>(MapCaretBytes(text, caret, out.text, locale));
+    out.refusal = CutOf(text, parsed, settings, locale);
     return out;
 }
 
@@ -132,11 +154,13 @@ Cut Around(const ByteState& state) {
     return {text.substr(0, from), text.substr(to), caret, from != to};
 }
 
-Typing Kept(const ByteState& state, TypingOutcome outcome) {
-    return {outcome,
-            std::string(state.text),
-            static_cast<int>(std::min(state.caret, state.text.size())),
-            {}};
+Typing Kept(const ByteState& state, TypingOutcome outcome, Refusal why = Refusal::None) {
+    Typing kept{outcome,
+                std::string(state.text),
+                static_cast<int>(std::min(state.caret, state.text.size())),
+                {}};
+    kept.refusal = why;
+    return kept;
 }
 
 Typing Replace(std::string_view before, std::string_view inserted, std::string_view after,
@@ -184,7 +208,12 @@ Typing TypeBytes(const ByteState& state, std::string_view character,
     std::string typed;
     if (character.size() == 1) {
         const char c = character.front();
-        if (IsDigit(c) || c == '+' || c == '-') {
+        if (c == '+' || c == '-') {
+            // The field holds no value below 0: "-" would only wipe the value
+            // and "+" changes nothing.
+            return Kept(state, TypingOutcome::Refused, Refusal::NoPlace);
+        }
+        if (IsDigit(c)) {
             typed = c;
         } else if (c == 'E' || c == 'e') {
             typed = "E";
@@ -199,10 +228,13 @@ Typing TypeBytes(const ByteState& state, std::string_view character,
         typed = character;
     }
     if (typed.empty()) {
-        return Kept(state, TypingOutcome::Refused);
+        // The grouping comes by itself; anything else is a letter, a unit or
+        // a symbol, which only a paste reads.
+        return Kept(state, TypingOutcome::Refused,
+                    IsGroupSeparator(character, locale) ? Refusal::NoPlace : Refusal::NotADigit);
     }
     if (typed == locale.decimal && settings.wholeOnly) {
-        return Kept(state, TypingOutcome::Refused);
+        return Kept(state, TypingOutcome::Refused, Refusal::NoPlace);
     }
     if (typed == locale.decimal && settings.decimals == 0) {
         // Without decimals the separator would vanish at once and the digits
@@ -231,7 +263,7 @@ Typing TypeBytes(const ByteState& state, std::string_view character,
     }
     if (typed == "E" &&
         (cut.before.find_first_of("Ee") != npos || cut.after.find_first_of("Ee") != npos)) {
-        return Kept(state, TypingOutcome::Refused);
+        return Kept(state, TypingOutcome::Refused, Refusal::NoPlace);
     }
     if (typed == locale.decimal) {
         size_t first = cut.before.find(typed);
@@ -314,7 +346,7 @@ std::optional<std::string> PastedNumberText(std::string_view pasted, const Local
 
 Typing TypeNumeric(const EditState& state, std::string_view character,
                    const NumericSettings& settings, const Locale& locale) {
-    return InChars(TypeBytes(InBytes(state), character, settings, locale));
+    return UnlessSame(state, InChars(TypeBytes(InBytes(state), character, settings, locale)));
 }
 
 Typing PressNumeric(const EditState& state, FieldKey key, const NumericSettings& settings,
@@ -325,7 +357,7 @@ Typing PressNumeric(const EditState& state, FieldKey key, const NumericSettings&
         case FieldKey::KeypadMinus:
             return TypeNumeric(state, "-", settings, locale);
         default:
-            return InChars(PressBytes(InBytes(state), key, settings, locale));
+            return UnlessSame(state, InChars(PressBytes(InBytes(state), key, settings, locale)));
     }
 }
 
@@ -340,7 +372,7 @@ Typing PasteNumeric(const EditState& state, std::string_view pasted,
         return Unchanged(state, TypingOutcome::Refused);
     }
     const Cut cut = Around(InBytes(state));
-    return InChars(Replace(cut.before, *clean, cut.after, settings, locale));
+    return UnlessSame(state, InChars(Replace(cut.before, *clean, cut.after, settings, locale)));
 }
 
 Typing StepNumeric(const EditState& state, int steps, const NumericSettings& settings,
@@ -349,8 +381,7 @@ Typing StepNumeric(const EditState& state, int steps, const NumericSettings& set
         ClampNumber(ParseNumber(state.text, locale) + steps, settings.maximum);
     std::string text = FormatNumber(value, settings.decimals, settings.thousands, locale);
     const int caret = MapNumericCaret(state.text, state.caret, text, locale);
-    Typing typing{TypingOutcome::Edited, std::move(text), caret, {}};
-    return typing;
+    return UnlessSame(state, {TypingOutcome::Edited, std::move(text), caret, {}});
 }
 
 StepDirections NumericSteps(std::string_view text, const NumericSettings& settings,

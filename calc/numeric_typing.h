@@ -30,21 +30,23 @@ struct NumericSettings {
 // anything above the maximum is the maximum.
 long double ClampNumber(long double value, long double maximum);
 
-// One typed character (one code point). Digits, "+", "-", "E" or "e" (at most
-// one E), and the decimal separator, for which "." also stands; a second
-// separator moves the caret behind the first. Where the field shows no
-// decimals, the separator gives it 3 and moves the caret behind it, so that
-// the digits typed next are the fraction (a whole-only field refuses it). A
-// locale that groups with a blank takes any of the blanks it groups with.
-// Anything else is refused. The character replaces the selection. In a
-// field whose value is 0, a digit typed into the integer part replaces the 0.
+// One typed character (one code point). Digits, "E" or "e" (at most one E),
+// and the decimal separator, for which "." also stands; a second separator
+// moves the caret behind the first. Where the field shows no decimals, the
+// separator gives it 3 and moves the caret behind it, so that the digits
+// typed next are the fraction (a whole-only field refuses it). A locale that
+// groups with a blank takes any of the blanks it groups with. Anything else,
+// the signs too, is refused, saying why. The character replaces the
+// selection. In a field whose value is 0, a digit typed into the integer part
+// replaces the 0. A key after which the text is the same is no edit (a Moved
+// result); a digit past the decimals or the maximum says so in its refusal.
 Typing TypeNumeric(const EditState& state, std::string_view character,
                    const NumericSettings& settings, const Locale& locale);
 
 // Backspace, Delete and Cut remove the selection; without one, Backspace and
 // Delete remove the code point beside the caret, and Cut nothing. A separator
 // beside the caret would only come back at once, so the digit beyond it goes
-// instead. The keypad's plus and minus type their sign.
+// instead. The keypad's plus and minus are typed as their sign (refused).
 Typing PressNumeric(const EditState& state, FieldKey key, const NumericSettings& settings,
                     const Locale& locale);
 

@@ -359,10 +359,28 @@ struct Amount {
     UnitReading unit;
 };
 
-// Every number followed by a unit. A number that goes on from a word or
-// another number ("IPv6", the "-20" of "10-20") has none.
-std::vector<Amount> FindAmounts(std::string_view text, const Locale& locale) {
-    std::vector<Amount> found;
+struct Amounts {
+    std::vector<Amount> withUnit;
+    size_t bare = 0;  // numbers on their own, without a unit
+};
+
+// Units of time, which a speed test or a plan writes beside its amounts
+// ("Ping 12 ms", "12 mo", "3 o'clock"): a number with one of them is its own
+// amount, no rival of the data amount.
+constexpr std::string_view kTimeUnits[] = {"ns",  "us", "\u00B5s", "ms", "s",       "sec",
+                                           "min", "h",  "d",       "mo", "o'clock", "o\u2019clock"};
+
+bool TimeUnitAt(std::string_view text, size_t at) {
+    return std::ranges::any_of(kTimeUnits, [&](std::string_view unit) {
+        return text.substr(at, unit.size()) == unit && EndsUnit(text, at + unit.size());
+    });
+}
+
+// Every number followed by a unit, and how many stand without one. A number
+// that goes on from a word or another number ("IPv6", the "-20" of "10-20")
+// has none and is not counted.
+Amounts FindAmounts(std::string_view text, const Locale& locale) {
+    Amounts found;
     bool joined = false;  // the code point before is a letter or a digit
     size_t i = 0;
     while (i < text.size()) {
@@ -370,7 +388,9 @@ std::vector<Amount> FindAmounts(std::string_view text, const Locale& locale) {
             const size_t end = NumberEnd(text, i, joined, locale);
             const auto unit = joined ? std::nullopt : ReadUnitAt(text, end + BlanksAt(text, end));
             if (unit) {
-                found.push_back({text.substr(i, end - i), *unit});
+                found.withUnit.push_back({text.substr(i, end - i), *unit});
+            } else if (!joined && !TimeUnitAt(text, end + BlanksAt(text, end))) {
+                ++found.bare;
             }
             i = unit ? unit->end : end;
             joined = !unit;
@@ -414,7 +434,8 @@ long double Finite(long double value) {
 
 QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, const Locale& locale) {
     auto refused = [](Refusal why) { return QuantityReading{QuantityOutcome::Refused, 0, 0, why}; };
-    std::vector<Amount> amounts = FindAmounts(text, locale);
+    Amounts found = FindAmounts(text, locale);
+    std::vector<Amount>& amounts = found.withUnit;
     if (std::ranges::any_of(amounts, [](const Amount& a) { return !a.unit.yields; })) {
         std::erase_if(amounts, [](const Amount& a) { return a.unit.yields; });
     }
@@ -425,8 +446,9 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
     if (!baseBits) {
         return refused(Refusal::NotThisQuantity);
     }
-    if (amounts.size() > 1) {
-        return refused(amounts.size() == 2 ? Refusal::TwoAmounts : Refusal::SeveralAmounts);
+    // "Down 94.3 Up 11.2 Mbps": the unit may stand for both numbers.
+    if (const size_t numbers = amounts.size() + found.bare; numbers > 1) {
+        return refused(numbers == 2 ? Refusal::TwoAmounts : Refusal::SeveralAmounts);
     }
     const Amount& amount = amounts.front();
     const auto number = ReadAmount(amount.number, locale);

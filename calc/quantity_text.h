@@ -42,10 +42,12 @@ namespace veldrum {
 // decimal separator unless it groups the thousands; and a "." or "," that
 // cannot group the thousands there (it is not followed by exactly three
 // digits) is the decimal separator: "94.3 Mbps" is 94.3 under a decimal
-// comma, "94,3 Mbps" under a decimal point. Words, punctuation and numbers
-// without a unit around exactly one amount with its unit are ignored
-// ("Download 94.3 Mbit/s", "80 Mbit/s.", "70 Mbps download"); with two or
-// more it is not clear which one is meant, and the text is refused.
+// comma, "94,3 Mbps" under a decimal point. Words and punctuation around
+// exactly one amount with its unit are ignored ("Download 94.3 Mbit/s",
+// "80 Mbit/s.", "70 Mbps download"); with two or more amounts, or another
+// number beside the one with a unit ("Down 94.3 Up 11.2 Mbps", where the unit
+// may stand for both), it is not clear which one is meant, and the text is
+// refused.
 
 enum class QuantityOutcome {
     NoUnit,     // no unit at all: a plain number, or text for the plain paste to judge

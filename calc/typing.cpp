@@ -17,4 +17,11 @@ Typing Typed(const EditState& state, std::string text, int caret) {
     return {outcome, std::move(text), caret, {}};
 }
 
+Typing UnlessSame(const EditState& state, Typing typing) {
+    if (typing.outcome == TypingOutcome::Edited && typing.text == state.text) {
+        typing.outcome = TypingOutcome::Moved;
+    }
+    return typing;
+}
+
 }  // namespace veldrum

@@ -29,12 +29,17 @@ enum class TypingOutcome {
     Edited,   // the user changed the field
 };
 
-// Why a paste was refused, for the message beside the beep.
+// Why a key or a paste was refused, or what of it was cut, for the notice at
+// the field: most desktops play no beep, and a screen reader hears none.
 enum class Refusal {
     None,             // not refused, or for no reason worth telling
     NotThisQuantity,  // no amount the field takes: another quantity, an unknown unit, no number
-    TwoAmounts,       // two amounts with a unit: which one is meant?
+    TwoAmounts,       // two amounts, one with a unit at least: which one is meant?
     SeveralAmounts,   // three or more
+    NotADigit,        // a letter or a unit typed, which only a paste reads
+    NoPlace,          // a sign, a second "E", a separator where only whole values show
+    PastDecimals,     // a digit beyond the decimals the field shows
+    PastMaximum,      // more than the field holds: it shows its maximum
 };
 
 struct Typing {
@@ -46,6 +51,8 @@ struct Typing {
     // An amount pasted with its unit, in the base unit of the field's group
     // and unrounded: the text shows it only to the field's decimals.
     std::optional<long double> amount = std::nullopt;
+    // Set for a refused key or paste that says why, and also for one taken
+    // in part (a digit rounded away, a value cut to the maximum).
     Refusal refusal = Refusal::None;
 };
 
@@ -68,5 +75,9 @@ Typing Unchanged(const EditState& state, TypingOutcome outcome);
 
 // A new text: an edit when it differs from the state's, else only a move.
 Typing Typed(const EditState& state, std::string text, int caret);
+
+// An edit that leaves the text as it was is only a move: the field keeps
+// what a calculation last wrote into it, and stays unmarked.
+Typing UnlessSame(const EditState& state, Typing typing);
 
 }  // namespace veldrum

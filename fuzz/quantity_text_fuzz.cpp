@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                "without a unit, " + Quote(text) + " pastes as " + Quote(typing.text) +
                    ", the plain paste as " + Quote(plain.text));
         Expect(typing.refusal == (plain.outcome == TypingOutcome::Refused ? Refusal::NotThisQuantity
-                                                                          : Refusal::None) &&
+                                                                          : plain.refusal) &&
                    !typing.amount,
                "without a unit, " + Quote(text) + " is refused for another reason");
     } else if (reading.outcome == QuantityOutcome::Refused) {

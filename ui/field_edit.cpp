@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "descriptions.h"
 #include "field_notice.h"
 #include "screen_reader.h"
 #include "speech.h"
@@ -129,7 +131,7 @@ void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* 
     menu->exec(event->globalPos());
 }
 
-QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted) {
+QString RefusalNotice(const Field& field, Refusal why, const QString& input) {
     switch (why) {
         case Refusal::None:
             return {};
@@ -137,15 +139,31 @@ QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted
             return QCoreApplication::translate("Paste", "Which amount? Two are in the text");
         case Refusal::SeveralAmounts:
             return QCoreApplication::translate("Paste", "Which amount? Several are in the text");
+        case Refusal::NotADigit:
+            return QCoreApplication::translate(
+                       "Notices", "Digits only here. To give a unit, paste the text: %1")
+                .arg(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+        case Refusal::NoPlace:
+            return QCoreApplication::translate("Notices", "\"%1\" has no place here").arg(input);
+        case Refusal::PastDecimals:
+            return QCoreApplication::translate("Notices", "Three decimals at most");
+        case Refusal::PastMaximum: {
+            const auto* numeric = dynamic_cast<const NumericField*>(&field);
+            const long double maximum =
+                numeric != nullptr ? numeric->Maximum() : field.Info().maximum;
+            return QCoreApplication::translate("Notices", "At most %1 %2")
+                .arg(QString::fromStdString(FormatWhole(maximum, field.FieldLocale())),
+                     UnitCaption(field.Info()));
+        }
         case Refusal::NotThisQuantity:
             break;
     }
     constexpr qsizetype kShown = 40;
-    QString shown = pasted.simplified();
+    QString shown = input.simplified();
     if (shown.size() > kShown) {
         shown = shown.left(kShown - 1) + QChar(0x2026);
     }
-    switch (QuantityOf(field.group)) {
+    switch (QuantityOf(field.Info().group)) {
         case Quantity::Size:
             return QCoreApplication::translate("Paste", "Not a size: %1").arg(shown);
         case Quantity::Speed:
@@ -259,6 +277,15 @@ void FieldEdit::Apply(const Typing& typing) {
     line_->setCursorPosition(Utf16Pos(line_->text(), typing.caret));
 }
 
+void FieldEdit::ApplyAndTell(const Typing& typing, const QString& input) {
+    Apply(typing);
+    if (typing.refusal != Refusal::None) {
+        ShowFieldNotice(widget_, RefusalNotice(field_, typing.refusal, input));
+    } else if (typing.outcome == TypingOutcome::Edited) {
+        EndFieldNotice(widget_);
+    }
+}
+
 void FieldEdit::Refresh() {
     widget_->setEnabled(field_.Enabled());
     const QString shown = line_->text();
@@ -340,7 +367,7 @@ void FieldEdit::TextChangedElsewhere(const QString& text) {
         Show(was);
         return;
     }
-    Apply(typing);
+    ApplyAndTell(typing, text);
 }
 
 void FieldEdit::ContextMenu(QContextMenuEvent* event, const std::function<void()>& show) {
@@ -375,10 +402,8 @@ void FieldEdit::Drop(const QString& text, const QPoint& at) {
 }
 
 void FieldEdit::ApplyPaste(const Typing& typing, const QString& pasted) {
-    Apply(typing);
-    if (typing.outcome == TypingOutcome::Refused && typing.refusal != Refusal::None) {
-        ShowFieldNotice(widget_, RefusalNotice(field_.Info(), typing.refusal, pasted));
-    } else if (typing.outcome == TypingOutcome::Edited) {
+    ApplyAndTell(typing, pasted);
+    if (typing.refusal == Refusal::None && typing.outcome == TypingOutcome::Edited) {
         Announce(widget_, PasteSentence(field_));
     }
 }
@@ -391,6 +416,9 @@ void FieldEdit::Step(int steps) {
     }
     // The field's observer shows it, keeping the selection.
     field_.Take(typing);
+    if (typing.outcome == TypingOutcome::Edited) {
+        EndFieldNotice(widget_);
+    }
 }
 
 QAbstractSpinBox::StepEnabled FieldEdit::StepsEnabled(bool readOnly) const {
@@ -440,7 +468,7 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
         if (typing.outcome == TypingOutcome::Edited) {
             line_->copy();
         }
-        Apply(typing);
+        ApplyAndTell(typing, {});
         return Key::Taken;
     }
     if (EditsBehindTheField(event)) {
@@ -449,15 +477,17 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
     }
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         event->accept();
-        Apply(field_.Press(State(),
-                           key == Qt::Key_Backspace ? FieldKey::Backspace : FieldKey::Delete));
+        ApplyAndTell(field_.Press(State(), key == Qt::Key_Backspace ? FieldKey::Backspace
+                                                                    : FieldKey::Delete),
+                     {});
         return Key::Taken;
     }
     if ((event->modifiers() & Qt::KeypadModifier) &&
         (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
         event->accept();
-        Apply(field_.Press(State(),
-                           key == Qt::Key_Plus ? FieldKey::KeypadPlus : FieldKey::KeypadMinus));
+        ApplyAndTell(field_.Press(State(), key == Qt::Key_Plus ? FieldKey::KeypadPlus
+                                                               : FieldKey::KeypadMinus),
+                     event->text());
         return Key::Taken;
     }
     if (MovesCaretOnly(event)) {
@@ -465,7 +495,7 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
     }
     if (TypesText(event)) {
         event->accept();
-        Apply(field_.Type(State(), event->text().toStdString()));
+        ApplyAndTell(field_.Type(State(), event->text().toStdString()), event->text());
         return Key::Taken;
     }
     // Other editing shortcuts would bypass the field.

@@ -40,9 +40,10 @@ bool StaysInField(Qt::FocusReason reason);
 // after it.
 void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event);
 
-// Why a paste into the field was refused, as the notice at the field says it:
-// "Not a size: 100 Mbps", the pasted text shortened to one short line.
-QString RefusalNotice(const FieldInfo& field, Refusal why, const QString& pasted);
+// Why a key or a paste was refused or cut, as the notice at the field says
+// it: "Not a size: 100 Mbps" (the pasted text shortened to one short line),
+// "At most 1,024 TiB". `input` is the key's text or the pasted text.
+QString RefusalNotice(const Field& field, Refusal why, const QString& input);
 
 class FieldEdit {
   public:
@@ -105,6 +106,9 @@ class FieldEdit {
     // Shows a result: a beep for a refused one, else the field takes it and
     // the line edit shows the field's text with the caret where it says.
     void Apply(const Typing& typing);
+    // Applies the result of a key or paste of `input` and says at the field
+    // what of it was refused or cut; an edit ends the field's notice.
+    void ApplyAndTell(const Typing& typing, const QString& input);
     // Shows the field's text and state, keeping the caret's place.
     void Refresh();
     // A paste the window may take whole before the field reads it (a
@@ -118,6 +122,7 @@ class FieldEdit {
     void Finish(bool leaving);
     void Show(const QString& text);
     void TextChangedElsewhere(const QString& text);
+    // A paste taken is heard as what the field now holds.
     void ApplyPaste(const Typing& typing, const QString& pasted);
 
     // The press of a click that entered the field, placed among the

@@ -18,10 +18,20 @@ constexpr int kShownMs = 4000;
 // needs no window of its own.
 QPointer<QLabel> notice;
 QPointer<QTimer> hideTimer;
+QPointer<const QWidget> noticeField;  // the field the message is about
+
+bool ShowsAt(const QWidget* field) {
+    return notice != nullptr && notice->isVisible() && noticeField == field;
+}
 
 }  // namespace
 
 void ShowFieldNotice(QWidget* field, const QString& text) {
+    if (ShowsAt(field) && notice->text() == text) {
+        hideTimer->start(kShownMs);
+        return;
+    }
+    noticeField = field;
     QWidget* window = field->window();
     if (notice == nullptr || notice->parentWidget() != window) {
         delete notice;
@@ -56,6 +66,13 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
     hideTimer->start(kShownMs);
     // The label reads as its text; the screen reader hears it where the user is.
     Announce(field, text);
+}
+
+void EndFieldNotice(const QWidget* field) {
+    if (ShowsAt(field)) {
+        hideTimer->stop();
+        notice->hide();
+    }
 }
 
 QString FieldNoticeText() {

@@ -887,6 +887,22 @@ TEST_F(CalculateTest, NowIsAnEditOfTheStart) {
     EXPECT_FALSE(Fields().Find(tag::TimeStart)->UserChanged());
 }
 
+// 700 MiB at 1000 kB/s, then a fourth decimal typed into MB/s that rounds to
+// the text the field showed: Enter keeps the speed as it was.
+TEST_F(CalculateTest, AKeyThatChangesNoTextConvertsNothing) {
+    Enter(tag::MiB, "700");
+    Enter(tag::KBPerSec, "1000");
+    EXPECT_EQ(Value(tag::Seconds), 716.8L);
+    NumericField& speed = Fields().Numeric(tag::MBPerSec);
+    speed.SetDecimals(3);
+    ASSERT_EQ(speed.Text(), "0.977");
+    speed.Take(speed.Type({speed.Text(), 5, 5, 5, {}}, "2"));
+    calc_.Calculate(tag::MBPerSec);
+    EXPECT_EQ(Text(tag::KBPerSec), "1000");
+    EXPECT_EQ(Value(tag::BytesPerSec), 1024000);
+    EXPECT_EQ(Value(tag::Seconds), 716.8L);
+}
+
 // With no time, start and end still show one moment: the end follows the
 // start, and an end edited takes the start along.
 TEST_F(CalculateTest, WithATimeOf0StartAndEndMeet) {

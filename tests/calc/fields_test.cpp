@@ -193,6 +193,32 @@ TEST_F(FieldsTest, StepsByOneWithinTheLimits) {
     EXPECT_EQ(days.Value(), 0);
 }
 
+// A key, a paste or a step after which the text is the same leaves the field
+// as the calculation wrote it: nothing of it is the user's to convert.
+TEST_F(FieldsTest, AKeyThatChangesNoTextIsNoEdit) {
+    NumericField& speed = Numeric(tag::MBPerSec);
+    speed.SetDecimals(3);
+    speed.Write(1000.0L / 1024);  // shows 0.977
+    const EditState end{speed.Text(), 5, 5, 5, {}};
+    for (const char* key : {"2", "x", "-", "+"}) {
+        speed.Take(speed.Type(end, key));
+        EXPECT_EQ(speed.Text(), "0.977") << key;
+        EXPECT_FALSE(speed.UserChanged()) << key;
+    }
+    speed.Take(speed.Paste({speed.Text(), 0, 0, 5, {}}, "0.977"));
+    EXPECT_FALSE(speed.UserChanged());
+
+    NumericField& days = Numeric(tag::Days);
+    days.Write(1000);
+    days.Step(+1);  // the wheel at the maximum
+    EXPECT_EQ(days.Value(), 1000);
+    EXPECT_FALSE(days.UserChanged());
+
+    speed.Take(speed.Type(end, "5"));  // 0.9775 shows 0.978
+    EXPECT_EQ(speed.Text(), "0.978");
+    EXPECT_TRUE(speed.UserChanged());
+}
+
 // Time fields: the text shows whole seconds, and the stored value follows it.
 TEST_F(FieldsTest, TimeWriteKeepsWholeSecondsOnTheSameDate) {
     TimeField& start = fields_.Time(tag::TimeStart);

@@ -95,7 +95,10 @@ struct Row {
     NumericSettings settings;
     const char* after;
     TypingOutcome outcome;
+    Refusal why = Refusal::None;  // what the notice at the field is to say
 };
+
+using enum Refusal;
 
 const Row kRows[] = {
     // digits and the caret among them
@@ -115,9 +118,18 @@ const Row kRows[] = {
     {"ten_kept", "|10", Act::Type, "2", kWhole, "2|10", Edited},
     {"zero_in_the_decimals_typed_over", "0.|000", Act::Type, "5", kThree, "0.5|00", Edited},
     {"typing_into_decimals_shifts_zeros_out", "1.|000", Act::Type, "5", kThree, "1.5|00", Edited},
-    {"fourth_decimal_rounded_away", "1.234|", Act::Type, "5", kThree, "1.235|", Edited},
-    {"fourth_decimal_carries", "9.999|", Act::Type, "9", kThreeGrouped, "10.000|", Edited},
-    {"fourth_decimal_below_half_dropped", "1.23|4", Act::Type, "1", kThree, "1.231|", Edited},
+    {"fourth_decimal_rounded_away", "1.234|", Act::Type, "5", kThree, "1.235|", Edited,
+     PastDecimals},
+    {"fourth_decimal_carries", "9.999|", Act::Type, "9", kThreeGrouped, "10.000|", Edited,
+     PastDecimals},
+    {"fourth_decimal_below_half_dropped", "1.23|4", Act::Type, "1", kThree, "1.231|", Edited,
+     PastDecimals},
+    // a key after which the text is the same is no edit
+    {"fourth_decimal_rounded_to_the_same", "0.977|", Act::Type, "2", kThree, "0.977|", Moved,
+     PastDecimals},
+    {"zero_past_the_decimals_changes_nothing", "1.250|", Act::Type, "0", kThree, "1.250|", Moved},
+    {"digit_typed_over_the_same_digit", "1[2]3", Act::Type, "2", kWhole, "12|3", Moved},
+    {"leading_zero_typed_in_front", "|5", Act::Type, "0", kWhole, "|5", Moved},
     // selection
     {"selection_replaced", "[1,234.000]", Act::Type, "7", kThreeGrouped, "7|.000", Edited},
     {"selection_replaced_backwards", "[|1,234.000]", Act::Type, "7", kThreeGrouped, "7|.000",
@@ -132,24 +144,36 @@ const Row kRows[] = {
      "5",
      {0, true, 1024, false},
      "1,024|",
-     Edited},
+     Edited,
+     PastMaximum},
     {"past_maximum_with_decimals",
      "100|.000",
      Act::Type,
      "1",
      {3, false, 1000, false},
      "1000|.000",
-     Edited},
+     Edited,
+     PastMaximum},
+    {"at_maximum_a_digit_changes_nothing",
+     "1,024|",
+     Act::Type,
+     "0",
+     {0, true, 1024, false},
+     "1,024|",
+     Moved,
+     PastMaximum},
     {"maximum_in_exponent_form_stays",
      "|1.12589990684262E015",
      Act::Type,
      "9",
      {3, true, kPeta, false},
      "|1.12589990684262E015",
-     Edited},
-    {"minus_clamps_to_zero", "|5", Act::Type, "-", kWhole, "|0", Edited},
-    {"plus_changes_nothing", "|5", Act::Type, "+", kWhole, "|5", Edited},
-    {"sign_inside_digits_does_not_parse", "1|2", Act::Type, "-", kWhole, "|0", Edited},
+     Moved,
+     PastMaximum},
+    // no value is below 0: a sign has no place
+    {"minus_refused", "|5", Act::Type, "-", kWhole, "|5", Refused, NoPlace},
+    {"plus_refused", "|5", Act::Type, "+", kWhole, "|5", Refused, NoPlace},
+    {"minus_inside_digits_refused", "1|2", Act::Type, "-", kWhole, "1|2", Refused, NoPlace},
     // the decimal separator
     // without decimals the separator gives the value its decimals, to type into
     {"separator_at_0_decimals_gives_decimals", "72|", Act::Type, ".", kWhole, "72.|000", Moved},
@@ -157,7 +181,8 @@ const Row kRows[] = {
     {"separator_at_0_decimals_grouped", "1,2|34", Act::Type, ".", kWholeGrouped, "1,234.|000",
      Moved},
     {"separator_at_0_decimals_over_a_selection", "[72]", Act::Type, ".", kWhole, "72.|000", Moved},
-    {"separator_refused_where_whole_only", "5|", Act::Type, ".", kWholeOnly, "5|", Refused},
+    {"separator_refused_where_whole_only", "5|", Act::Type, ".", kWholeOnly, "5|", Refused,
+     NoPlace},
     {"digit_where_whole_only", "5|", Act::Type, "7", kWholeOnly, "57|", Edited},
     {"second_separator_moves_behind_first", "1|2.500", Act::Type, ".", kThree, "12.|500", Moved},
     {"second_separator_from_the_decimals", "12.50|0", Act::Type, ".", kThree, "12.|500", Moved},
@@ -174,11 +199,14 @@ const Row kRows[] = {
      "E",
      {3, true, kPeta, false},
      "1.12589990684262E0|15",
-     Refused},
-    // refused characters
-    {"letter_refused", "12|", Act::Type, "x", kWhole, "12|", Refused},
-    {"non_ascii_refused", "12|", Act::Type, "\xC3\xA9", kWhole, "12|", Refused},
-    {"refused_keeps_selection_text", "[12]", Act::Type, "x", kWhole, "12|", Refused},
+     Refused,
+     NoPlace},
+    // refused characters: a unit is only read from a paste
+    {"letter_refused", "12|", Act::Type, "x", kWhole, "12|", Refused, NotADigit},
+    {"unit_letter_refused", "4.7|00", Act::Type, "G", kThree, "4.7|00", Refused, NotADigit},
+    {"slash_refused", "12|", Act::Type, "/", kWhole, "12|", Refused, NotADigit},
+    {"non_ascii_refused", "12|", Act::Type, "\xC3\xA9", kWhole, "12|", Refused, NotADigit},
+    {"refused_keeps_selection_text", "[12]", Act::Type, "x", kWhole, "12|", Refused, NotADigit},
     // Backspace and Delete
     {"backspace_digit", "12|3", Act::Backspace, "", kWhole, "1|3", Edited},
     {"backspace_regroups", "1,234|", Act::Backspace, "", kWholeGrouped, "123|", Edited},
@@ -202,7 +230,17 @@ const Row kRows[] = {
      Edited},
     {"paste_fields_own_text", "[0]", Act::Paste, "1,234", kWholeGrouped, "1,234|", Edited},
     {"paste_trims_blanks", "[0]", Act::Paste, " 42\n", kWhole, "42|", Edited},
-    {"paste_past_maximum", "[0]", Act::Paste, "99999", {0, true, 1024, false}, "1,024|", Edited},
+    {"paste_past_maximum",
+     "[0]",
+     Act::Paste,
+     "99999",
+     {0, true, 1024, false},
+     "1,024|",
+     Edited,
+     PastMaximum},
+    {"paste_past_decimals", "[0.000]", Act::Paste, "1.23456", kThree, "1.235|", Edited,
+     PastDecimals},
+    {"paste_of_the_same_text", "[12]", Act::Paste, "12", kWhole, "12|", Moved},
     {"paste_at_caret", "1|2", Act::Paste, "00", kWholeGrouped, "1,00|2", Edited},
     {"paste_with_letters_refused", "1|2", Act::Paste, "3a", kWhole, "1|2", Refused},
     {"paste_of_blanks_does_nothing", "1|2", Act::Paste, "  ", kWhole, "1|2", Moved},
@@ -219,6 +257,7 @@ TEST_P(NumericTypingTest, Keystroke) {
     const Typing got = Apply(before, row.act, arg, row.settings, locale);
     EXPECT_EQ(Mark(got), Localize(row.after, locale));
     EXPECT_EQ(got.outcome, row.outcome);
+    EXPECT_EQ(got.refusal, row.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLocales, NumericTypingTest,
@@ -237,12 +276,14 @@ struct LocaleRow {
     NumericSettings settings;
     const char* after;
     TypingOutcome outcome;
+    Refusal why = Refusal::None;
 };
 
 #define NNBSP "\xE2\x80\xAF"  // U+202F, three bytes
 
 const LocaleRow kLocaleRows[] = {
-    {"plain_comma_refused", &kPlain, "12|", Act::Type, ",", kWholeGrouped, "12|", Refused},
+    // The grouping comes by itself.
+    {"plain_comma_refused", &kPlain, "12|", Act::Type, ",", kWholeGrouped, "12|", Refused, NoPlace},
     {"de_comma_is_the_separator", &kGerman, "1|2,500", Act::Type, ",", kThree, "12,|500", Moved},
     // Taken as grouping, the dot would leave the caret in front of the comma.
     {"de_dot_stands_for_comma", &kGerman, "12|", Act::Type, ".", kThreeGrouped, "12,|000", Edited},
@@ -250,11 +291,15 @@ const LocaleRow kLocaleRows[] = {
      "12.35|4,000", Edited},
     {"de_paste_dot_is_grouping", &kGerman, "[0]", Act::Paste, "1.234", kWholeGrouped, "1.234|",
      Edited},
-    {"plain_space_refused", &kPlain, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused},
-    {"de_space_refused", &kGerman, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused},
+    {"plain_space_refused", &kPlain, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused,
+     NotADigit},
+    {"de_space_refused", &kGerman, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused, NotADigit},
+    {"de_letter_refused", &kGerman, "4,7|00", Act::Type, "G", kThree, "4,7|00", Refused, NotADigit},
+    {"de_fourth_decimal", &kGerman, "0,977|", Act::Type, "2", kThree, "0,977|", Moved,
+     PastDecimals},
     // A locale that groups with a blank takes any of the three blanks.
     {"fr_typed_group_separator_taken", &kFrench, "12|", Act::Type, NNBSP, kWholeGrouped, "12|",
-     Edited},
+     Moved},
     {"fr_typed_space_taken", &kFrench, "1|234", Act::Type, " ", kWholeGrouped, "1|" NNBSP "234",
      Edited},
     {"fr_paste_with_spaces", &kFrench, "[0]", Act::Paste, "1 234\u00A0567", kWholeGrouped,
@@ -285,6 +330,7 @@ TEST_P(NumericTypingLocaleTest, Keystroke) {
         Apply(Unmark(row.before), row.act, row.arg, row.settings, row.locale->locale);
     EXPECT_EQ(Mark(got), row.after);
     EXPECT_EQ(got.outcome, row.outcome);
+    EXPECT_EQ(got.refusal, row.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumericTypingLocaleTest, ValuesIn(kLocaleRows),

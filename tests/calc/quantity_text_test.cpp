@@ -158,7 +158,6 @@ const ConvertRow kConvertRows[] = {
     {"hyphens_around", tag::Bytes, "\u20101.5 GB\u2010", 1.5e9L},
     {"line_of_a_speed_test", tag::BitsPerSec, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
     {"number_in_a_word", tag::BitsPerSec, "IPv6 100 Mbps", 100e6L},
-    {"number_without_unit", tag::BitsPerSec, "Plan 3: 100 Mbps", 100e6L},
     {"lines_around", tag::BitsPerSec, "Result\n  94.3 Mbps\n", 94.3e6L},
     {"japanese_punctuation", tag::BitsPerSec, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
     {"several_blanks_before_unit", tag::BitsPerSec, "94.3   Mbps", 94.3e6L},
@@ -287,6 +286,12 @@ const OutcomeRow kOutcomeRows[] = {
     {"prefix_before_Mo", tag::Bytes, "3 kMo", Refused, NotThisQuantity},
     {"o_alone", tag::Bytes, "3 o", Refused, NotThisQuantity},
     {"Mo_goes_on", tag::Bytes, "3 Mob", Refused, NotThisQuantity},
+    // A number beside the one with a unit: the unit may stand for both.
+    {"down_and_up_one_unit", tag::MbitPerSec, "Down 94.3 Up 11.2 Mbps", Refused, TwoAmounts},
+    {"number_after_the_unit", tag::MiB, "1.5 GB in 3 files", Refused, TwoAmounts},
+    {"three_numbers_one_unit", tag::MbitPerSec, "1 or 2 or 3 Mbps", Refused, SeveralAmounts},
+    {"a_plan_number", tag::BitsPerSec, "Plan 3: 100 Mbps", Refused, TwoAmounts},
+    {"a_number_in_a_word_is_none", tag::MbitPerSec, "IPv6 100 Mbps", Converted, None},
     // A number that does not read.
     {"unit_alone", tag::MiB, "GiB", Refused, NotThisQuantity},
     {"two_decimal_separators", tag::MiB, "1.2.3 GiB", Refused, NotThisQuantity},
@@ -465,12 +470,13 @@ const AmountRow kAmountRows[] = {
     {"Mbps_into_GB_s", tag::GBPerSec, "100 Mbps", 12.5e6L, None},
     {"Mbps_into_kbit_s", tag::KbitPerSec, "94.3 Mbps", 94.3e6L, None},
     {"words_around", tag::KbitPerSec, "Download 94.3 Mbit/s.", 94.3e6L, None},
-    {"clamped_has_none", tag::TiB, "2000 TiB", std::nullopt, None},
+    {"clamped_has_none", tag::TiB, "2000 TiB", std::nullopt, PastMaximum},
     {"negative_is_0", tag::TiB, "-1 GB", 0, None},
     {"plain_number_has_none", tag::TiB, "1.5", std::nullopt, None},
     {"plain_paste_refused", tag::TiB, "12 %", std::nullopt, NotThisQuantity},
     {"speed_into_size", tag::TiB, "100 Mbps", std::nullopt, NotThisQuantity},
     {"two_amounts", tag::KbitPerSec, "Down 94.3 Mbps Up 11.2 Mbps", std::nullopt, TwoAmounts},
+    {"two_numbers_one_unit", tag::MbitPerSec, "Down 94.3 Up 11.2 Mbps", std::nullopt, TwoAmounts},
     {"three_amounts", tag::KbitPerSec, "1 Mbps 2 Mbps 3 Mbps", std::nullopt, SeveralAmounts},
 };
 
@@ -489,7 +495,10 @@ TEST_P(PasteAmountTest, CarriesTheAmountOrWhyNot) {
         ExpectClose(*typing.amount, *row.amount, pasted);
     }
     EXPECT_EQ(typing.refusal, row.refusal) << pasted;
-    EXPECT_EQ(typing.outcome == TypingOutcome::Refused, row.refusal != None) << pasted;
+    // A cut to the maximum is said, but the paste is taken.
+    EXPECT_EQ(typing.outcome == TypingOutcome::Refused,
+              row.refusal != None && row.refusal != PastMaximum)
+        << pasted;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PasteAmountTest,

@@ -24,6 +24,7 @@
 #include "calc/fields.h"
 #include "ui/field_notice.h"
 #include "ui/numeric_edit.h"
+#include "ui/screen_reader.h"
 #include "ui/translations.h"
 
 using veldrum::Locale;
@@ -238,8 +239,12 @@ class NumericEditTest : public QObject {
         row("fr: digit regroups with U+202F", "fr", veldrum::tag::MiB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
         row("fr: caret behind two U+202F", "fr", veldrum::tag::MiB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
         row("fr: backspace over U+202F", "fr", veldrum::tag::MiB, 0, 1234, "1" NB "|234", "\b", "|234", true);
-        row("fr: typed U+202F taken as grouping", "fr", veldrum::tag::MiB, 0, 12, "12|", NB, "12|", true);
-        row("fr: typed space taken as grouping", "fr", veldrum::tag::MiB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", true);
+        // A key after which the text is the same is no edit.
+        row("fr: typed U+202F taken as grouping", "fr", veldrum::tag::MiB, 0, 12, "12|", NB, "12|", false);
+        row("fr: typed space taken as grouping", "fr", veldrum::tag::MiB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", false);
+        row("fourth decimal rounded to the same text", "plain", veldrum::tag::MBPerSec, 3, 0.977, "0.977|", "2", "0.977|", false);
+        row("digit typed over the same digit", "plain", veldrum::tag::MiB, 0, 123, "1[2]3", "2", "12|3", false);
+        row("a sign", "plain", veldrum::tag::MiB, 0, 5, "|5", "-+", "|5", false);
         // clang-format on
     }
 
@@ -675,6 +680,10 @@ class NumericEditTest : public QObject {
         row("in German", veldrum::tag::MiB, "de", "100 Mbps", "Keine Gr\u00F6\u00DFe: 100 Mbps");
         row("two in French", veldrum::tag::KbitPerSec, "fr", "Down 94.3 Mbps Up 11.2 Mbps",
             "Quelle valeur\u00A0? Le texte en contient deux");
+        row("two numbers, one unit", veldrum::tag::MbitPerSec, "en", "Down 94.3 Up 11.2 Mbps",
+            "Which amount? Two are in the text");
+        row("two numbers, one unit, in Swedish", veldrum::tag::MbitPerSec, "sv",
+            "Down 94.3 Up 11.2 Mbps", "Vilket v\u00E4rde? Texten har tv\u00E5");
     }
     void refusedPasteSaysWhy() {
         QFETCH(int, tag);
@@ -690,6 +699,98 @@ class NumericEditTest : public QObject {
         QCOMPARE(Text(), QStringLiteral("12.000"));
         QVERIFY(!field->UserChanged());
         QCOMPARE(FieldNoticeText(), notice);
+    }
+
+    // A key refused or cut says why at the field, in the user's language, and
+    // a screen reader hears it once for a burst of the same refusal.
+    void refusedKeySaysWhy_data() {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<int>("heard");
+        auto row = [](const char* name, const char* localeName, const char* language, int tag,
+                      int decimals, double value, const char* before, const char* keys,
+                      const char* after, const char* notice, int heard) {
+            QTest::newRow(name) << QString::fromLatin1(localeName) << QString::fromLatin1(language)
+                                << tag << decimals << value << QString::fromUtf8(before)
+                                << QString::fromUtf8(keys) << QString::fromUtf8(after)
+                                << QString::fromUtf8(notice) << heard;
+        };
+        using namespace veldrum::tag;
+        const char* digitsOnly = "Digits only here. To give a unit, paste the text: Ctrl+V";
+        // clang-format off
+        row("en: a unit typed", "plain", "en", MiB, 3, 0, "[0.000]", "4.7 GB", "4.7|00", digitsOnly, 1);
+        row("en: a letter, then a sign", "plain", "en", MiB, 3, 5, "5|.000", "x-", "5|.000", "\"-\" has no place here", 2);
+        row("en: a sign", "plain", "en", MiB, 3, 5, "|5.000", "-", "|5.000", "\"-\" has no place here", 1);
+        row("en: a second E", "plain", "en", Bytes, 3, 1125899906842624.0, "1.12589990684262E0|15", "E", "1.12589990684262E0|15", "\"E\" has no place here", 1);
+        row("en: a separator in whole days", "plain", "en", DurationDays, 0, 5, "5|", "..", "5|", "\".\" has no place here", 1);
+        row("en: a digit past the decimals", "plain", "en", MBPerSec, 3, 0.977, "0.977|", "2", "0.977|", "Three decimals at most", 1);
+        row("en: past the maximum", "plain", "en", TiB, 0, 102, "102|", "5", "1,024|", "At most 1,024 TiB", 1);
+        row("en: at the maximum", "plain", "en", Seconds, 0, 86400000, "86400000|", "11", "86400000|", "At most 86,400,000 Seconds", 1);
+        row("de: past the maximum", "de", "de", TiB, 0, 102, "102|", "5", "1.024|", "Höchstens 1.024 TiB", 1);
+        row("de: a digit past the decimals", "de", "de", MBPerSec, 3, 0.977, "0,977|", "2", "0,977|", "Höchstens drei Nachkommastellen", 1);
+        row("fr: a sign", "fr", "fr", Days, 0, 5, "|5", "+", "|5", "« + » n’a pas sa place ici", 1);
+        row("es: a digit past the decimals", "plain", "es", Hours, 3, 1.5, "1.500|", "3", "1.500|", "Tres decimales como máximo", 1);
+        row("sv: past the maximum", "plain", "sv", GiB, 0, 1048576, "1,048,576|", "9", "1,048,576|", "Högst 1,048,576 GiB", 1);
+        row("ja: a second E", "plain", "ja", Bytes, 3, 1125899906842624.0, "1.12589990684262E0|15", "e", "1.12589990684262E0|15", "「e」はここでは使えません", 1);
+        // clang-format on
+    }
+    void refusedKeySaysWhy() {
+        QFETCH(QString, localeName);
+        QFETCH(QString, language);
+        QFETCH(int, tag);
+        QFETCH(int, decimals);
+        QFETCH(double, value);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QFETCH(QString, notice);
+        QFETCH(int, heard);
+        veldrum::ui::InstallTranslations({language});
+        const auto english = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        Make(localeName, tag, decimals, value);
+        edit->setFocus(Qt::OtherFocusReason);
+        const Marked start = Unmark(before);
+        QCOMPARE(Text(), start.text);
+        Place(start);
+        const int announced = veldrum::ui::AnnouncementCount(window.get());
+
+        Type(edit, keys);
+
+        QCOMPARE(Shown(), after);
+        QCOMPARE(FieldNoticeText(), notice);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), notice);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()) - announced, heard);
+        // Cut to the maximum, the text is the user's; refused, it is the field's.
+        QCOMPARE(field->UserChanged(), Text() != start.text);
+    }
+
+    // A notice ends with the next edit of its field, and a key that edits
+    // nothing leaves it.
+    void noticeEndsWithTheNextEdit() {
+        Make(QStringLiteral("plain"), veldrum::tag::MiB, 3, 12.0);
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("12 apples"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(FieldNoticeText(), QStringLiteral("Not a size: 12 apples"));
+        QTest::keyClick(edit, Qt::Key_Right);
+        QCOMPARE(FieldNoticeText(), QStringLiteral("Not a size: 12 apples"));
+        QApplication::clipboard()->setText(QStringLiteral("1.5 GB"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Text(), QStringLiteral("1,430.511"));
+        QCOMPARE(FieldNoticeText(), QString());
+
+        QTest::keyClick(edit, 'x');
+        QVERIFY(!FieldNoticeText().isEmpty());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(FieldNoticeText(), QString());
     }
 
     // A paste taken says nothing.

@@ -1295,8 +1295,14 @@ class WindowTest : public QObject {
         QVERIFY(notice != nullptr);
         QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
                  QStringLiteral("Not a size"));
+        // The same again while it shows is a burst of one refusal: heard once.
+        const int heard = veldrum::ui::AnnouncementCount(window.get());
         veldrum::ui::ShowFieldNotice(field, QStringLiteral("Not a size"));
-        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 2);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard);
+        veldrum::ui::EndFieldNotice(field);
+        QCOMPARE(veldrum::ui::FieldNoticeText(), QString());
+        veldrum::ui::ShowFieldNotice(field, QStringLiteral("Not a size"));
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard + 1);
         // One longer than the window is wide breaks into lines inside it.
         const QString wide = QStringLiteral("Not a size ").repeated(20);
         veldrum::ui::ShowFieldNotice(Control(QStringLiteral("speMbyte_S")), wide);

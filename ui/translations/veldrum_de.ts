@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Digits only here. To give a unit, paste the text: %1</source>
+        <translation>Hier nur Ziffern. Eine Einheit geben Sie an, indem Sie den Text einfügen: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place here</source>
+        <translation>„%1“ hat hier keinen Platz</translation>
+    </message>
+    <message>
+        <source>Three decimals at most</source>
+        <translation>Höchstens drei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>At most %1 %2</source>
+        <translation>Höchstens %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>Which amount? Two are in the text</source>

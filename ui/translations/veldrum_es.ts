@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Digits only here. To give a unit, paste the text: %1</source>
+        <translation>Aquí solo van cifras. Para indicar una unidad, pegue el texto: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place here</source>
+        <translation>«%1» no tiene cabida aquí</translation>
+    </message>
+    <message>
+        <source>Three decimals at most</source>
+        <translation>Tres decimales como máximo</translation>
+    </message>
+    <message>
+        <source>At most %1 %2</source>
+        <translation>Como máximo %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>Which amount? Two are in the text</source>

@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Digits only here. To give a unit, paste the text: %1</source>
+        <translation>Chiffres uniquement ici. Pour indiquer une unité, collez le texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place here</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas sa place ici</translation>
+    </message>
+    <message>
+        <source>Three decimals at most</source>
+        <translation>Trois décimales au plus</translation>
+    </message>
+    <message>
+        <source>At most %1 %2</source>
+        <translation>Au plus %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>Which amount? Two are in the text</source>

@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Digits only here. To give a unit, paste the text: %1</source>
+        <translation>ここには数字だけを入力できます。単位を付けるにはテキストを貼り付けてください: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place here</source>
+        <translation>「%1」はここでは使えません</translation>
+    </message>
+    <message>
+        <source>Three decimals at most</source>
+        <translation>小数は3桁までです</translation>
+    </message>
+    <message>
+        <source>At most %1 %2</source>
+        <translation>最大 %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>Which amount? Two are in the text</source>

@@ -219,6 +219,25 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>Digits only here. To give a unit, paste the text: %1</source>
+        <translation>Bara siffror här. Klistra in texten för att ange en enhet: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no place here</source>
+        <translation>”%1” hör inte hemma här</translation>
+    </message>
+    <message>
+        <source>Three decimals at most</source>
+        <translation>Högst tre decimaler</translation>
+    </message>
+    <message>
+        <source>At most %1 %2</source>
+        <translation>Högst %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Paste</name>
     <message>
         <source>Which amount? Two are in the text</source>
