@@ -73,6 +73,38 @@ std::pair<int, int> Selection(const EditState& state, int length) {
             std::clamp(std::max(start, end), 0, length)};
 }
 
+// The part's digits, padded with zeros to its length.
+void SetPart(DateCells& cells, const DateLayout::Slot& slot, int value) {
+    std::string digits = std::to_string(value);
+    digits.insert(
+        0, static_cast<size_t>(std::max(0, slot.length - static_cast<int>(digits.size()))), '0');
+    for (int i = 0; i < slot.length; ++i) {
+        cells.Set(slot.start + i, std::string(1, digits[static_cast<size_t>(i)]));
+    }
+}
+
+// A month or year stepped onto one with fewer days takes the day along to its
+// last, so that a step always lands on a date: 31 January and a month up is
+// 28 February.
+void KeepDayInMonth(DateCells& cells, const DateLayout::Slot& daySlot, DateTime today,
+                    const Locale& locale) {
+    using namespace std::chrono;
+    const DateParts typed = TypedDateParts(cells.Text(), locale, today);
+    const year_month_day now = CivilDate(today);
+    const int m = typed.month.value_or(static_cast<int>(static_cast<unsigned>(now.month())));
+    const int y = typed.year.value_or(static_cast<int>(now.year()));
+    // A day no month has is left for the reading to refuse.
+    if (!typed.day || *typed.day > 31 || m < 1 || m > 12) {
+        return;
+    }
+    const year_month_day_last last{
+        std::chrono::year{y} / std::chrono::month{static_cast<unsigned>(m)} / std::chrono::last};
+    const int lastDay = static_cast<int>(static_cast<unsigned>(last.day()));
+    if (*typed.day > lastDay) {
+        SetPart(cells, daySlot, lastDay);
+    }
+}
+
 Typing At(const EditState& state, TypingOutcome outcome, int caret) {
     Typing typing = Unchanged(state, outcome);
     typing.caret = caret;
@@ -223,11 +255,9 @@ Typing StepDate(const EditState& state, int steps, const Locale& locale) {
             value = value <= lowest ? highest : std::min(value - 1, highest);
         }
     }
-    std::string digits = std::to_string(value);
-    digits.insert(
-        0, static_cast<size_t>(std::max(0, slot.length - static_cast<int>(digits.size()))), '0');
-    for (int i = 0; i < slot.length; ++i) {
-        cells.Set(slot.start + i, std::string(1, digits[static_cast<size_t>(i)]));
+    SetPart(cells, slot, value);
+    if (slot.part != DatePart::Day) {
+        KeepDayInMonth(cells, layout.Of(DatePart::Day), state.today, locale);
     }
     return Typed(state, cells.Text(), caret);
 }

@@ -43,7 +43,8 @@ Typing PressDateKey(const EditState& state, DateKey key, const Locale& locale);
 // wrapping within its range without carrying into the next part: the day
 // within its month (31 days while month or year say none), the month 1 to 12,
 // the year 1 to 9999 (0 to 99 as two digits). A blank part starts from
-// today's. The caret stays.
+// today's. A month or year that lands on a month too short for the day takes
+// the day to that month's last. The caret stays.
 Typing StepDate(const EditState& state, int steps, const Locale& locale);
 
 }  // namespace veldrum

@@ -298,7 +298,11 @@ void DateField::Write(DateTime value) {
 
 bool DateField::Confirm(DateTime today) {
     // The value 0 is also what no date reads as; written out, it is a date.
-    if (Read(today) != DateTime{} || Text() == FormatDate(DateTime{}, FieldLocale())) {
+    const DateTime read = Read(today);
+    if (read != DateTime{} || Text() == FormatDate(DateTime{}, FieldLocale())) {
+        // Shown as it was read: a short year in full, a part left short or
+        // blank filled, so that what stands is the date taken.
+        SetText(FormatDate(read, FieldLocale()));
         lastDate_ = Text();
         return true;
     }

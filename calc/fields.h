@@ -204,9 +204,10 @@ class DateField : public CalendarField {
     // Kept as typed.
     void Edit(std::string_view text) override;
 
-    // The user is done with the text (Enter, or leaving the field). A text
-    // that reads as no date would wipe the date, so the last one that did
-    // is shown again; false when that happened.
+    // The user is done with the text (Enter, or leaving the field). A date
+    // is shown as it reads, in the field's own form (26 in full as 2026); a
+    // text that reads as no date would wipe the date, so the last one that
+    // did is shown again; false when that happened.
     bool Confirm(DateTime today);
 
     Typing Type(const EditState& state, std::string_view typed) const override;

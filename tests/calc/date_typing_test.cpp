@@ -228,7 +228,17 @@ const StepRow kStepRows[] = {
     {"de2_short_year_wraps", kDe2, "05/03/99", 7, 1, "05/03/00"},
     {"de_blank_day_from_today", kGerman, "  /03/2024", 0, 1, "06/03/2024"},
     {"de_empty_from_today", kGerman, "", 0, -1, "04/  /    "},
-    {"wide_month", kWide, "31/01/2024", 4, 1, "31/02/2024"},
+    {"wide_month_keeps_the_day_in_february", kWide, "31/01/2024", 4, 1, "29/02/2024"},
+    {"de_month_up_onto_february", kGerman, "31/01/2027", 3, 1, "28/02/2027"},
+    {"de_month_down_onto_april", kGerman, "31/05/2027", 4, -1, "30/04/2027"},
+    {"de_month_wrap_keeps_a_day_that_fits", kGerman, "31/12/2027", 3, 1, "31/01/2027"},
+    {"de_year_up_from_a_leap_day", kGerman, "29/02/2028", 10, 1, "28/02/2029"},
+    {"de_year_four_up_keeps_the_leap_day", kGerman, "29/02/2028", 10, 4, "29/02/2032"},
+    {"us_month_up_onto_february", kUs, "01/31/2027", 0, 1, "02/28/2027"},
+    {"us_year_up_from_a_leap_day", kUs, "02/29/2028", 9, 1, "02/28/2029"},
+    {"de2_short_year_from_a_leap_day", kDe2, "29/02/28", 7, 1, "28/02/29"},
+    {"iso_month_up_onto_february", kIso, "2027/01/31", 6, 1, "2027/02/28"},
+    {"de_day_out_of_range_left_to_reading", kGerman, "45/01/2027", 3, 1, "45/02/2027"},
     {"de_year_9999_wraps_to_1", kGerman, "05/03/9999", 7, 1, "05/03/0001"},
 };
 

@@ -320,8 +320,8 @@ TEST_F(GermanFieldsTest, DateWriteDropsTheTime) {
     EXPECT_EQ(date.Read(At(2030, 1, 1)), DateTime{0});
 }
 
-// Confirming keeps a date as typed, short forms too; a text that is no date
-// goes back to the last one that was, written or confirmed.
+// Confirming shows a date as it reads, short forms in full; a text that is
+// no date goes back to the last one that was, written or confirmed.
 TEST_F(GermanFieldsTest, DateConfirmKeepsTheLastDate) {
     DateField& date = fields_.Date(tag::DateStart);
     const DateTime today = At(2024, 7, 15);
@@ -333,10 +333,10 @@ TEST_F(GermanFieldsTest, DateConfirmKeepsTheLastDate) {
     }
     date.Edit("1.2.24");
     EXPECT_TRUE(date.Confirm(today));
-    EXPECT_EQ(date.Text(), "1.2.24");
+    EXPECT_EQ(date.Text(), "01.02.2024");
     date.Edit("31.02.2024");
     EXPECT_FALSE(date.Confirm(today));
-    EXPECT_EQ(date.Text(), "1.2.24");
+    EXPECT_EQ(date.Text(), "01.02.2024");
 
     // The first day of the count is a date like any other to go back to.
     date.Write(DateTime{0});
@@ -344,6 +344,49 @@ TEST_F(GermanFieldsTest, DateConfirmKeepsTheLastDate) {
     EXPECT_FALSE(date.Confirm(today));
     EXPECT_EQ(date.Text(), "30.12.1899");
 }
+
+struct DateConfirmRow {
+    const char* name;
+    NamedLocale locale;
+    const char* typed;
+    const char* shown;  // once confirmed, on 15 July 2024
+};
+
+// A year below 100 falls in the hundred years from 1964 in 2024.
+const DateConfirmRow kDateConfirmRows[] = {
+    {"us_short_year_in_full", kPlain, "03/05/26  ", "03/05/2026"},
+    {"us_63_is_2063", kPlain, "12/31/63  ", "12/31/2063"},
+    {"us_64_is_1964", kPlain, "01/01/64  ", "01/01/1964"},
+    {"us_blanks_go", kPlain, "3 /5 /2026", "03/05/2026"},
+    {"us_no_year_is_this_year", kPlain, "03/05/    ", "03/05/2024"},
+    {"us_four_digits_stay", kPlain, "03/05/2026", "03/05/2026"},
+    {"de_separated_short_form", kGerman, "1.2.24", "01.02.2024"},
+    {"de_short_year_in_full", kGerman, "07.06.23  ", "07.06.2023"},
+    {"de2_keeps_its_two_digits",
+     {"de2", {",", ".", ":", ".", DateOrder::DMY, false}},
+     "7 .6 .23",
+     "07.06.23"},
+};
+
+class DateConfirmTest : public ::testing::TestWithParam<DateConfirmRow> {};
+
+TEST_P(DateConfirmTest, ShowsTheDateAsRead) {
+    const DateConfirmRow& row = GetParam();
+    FieldSet fields(row.locale.locale);
+    DateField& date = fields.Date(tag::DateStart);
+    const DateTime today = At(2024, 7, 15);
+    const DateTime before = date.Read(today);
+    date.Edit(row.typed);
+    const DateTime typed = date.Read(today);
+    EXPECT_NE(typed, before);
+    EXPECT_TRUE(date.Confirm(today));
+    EXPECT_EQ(date.Text(), row.shown);
+    EXPECT_EQ(date.Read(today), typed);
+    EXPECT_TRUE(date.UserChanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DateConfirmTest, ValuesIn(kDateConfirmRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GermanFieldsTest, DateReadingNeverChangesTheText) {
     DateField& date = fields_.Date(tag::DateEnd);

@@ -468,10 +468,14 @@ class RandomKeysTest : public QObject {
                 fail("after leaving: " + *error);
                 return;
             }
-            // A date is kept as typed; a text that is no date gives way to
-            // the last date the field showed.
+            // A date is shown as it reads, in the field's own form; a text
+            // that is no date gives way to the last date the field showed.
             if (config.kind == Kind::Date) {
-                const std::string& expected = readsAsDate(typed) ? typed : lastDate;
+                const veldrum::Locale& locale = date->FieldLocale();
+                const std::string expected =
+                    readsAsDate(typed)
+                        ? veldrum::FormatDate(veldrum::ParseDate(typed, locale, kToday), locale)
+                        : lastDate;
                 if (field.Text() != expected) {
                     fail("leaving changed the text from " + Quoted(typed) + " to " +
                          Quoted(field.Text()) + ", not to " + Quoted(expected));
