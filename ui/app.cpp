@@ -13,7 +13,12 @@ int main(int argc, char** argv) {
     // Text on a terminal with no display (over ssh, in a package build): the
     // offscreen platform needs none, and no window opens. Qt's own notes
     // (a missing runtime directory) would only clutter the answer.
-    const bool answerOnly = veldrum::ui::AsksForHelpOrVersion(argc, argv);
+    const bool lacksValue = veldrum::ui::EndsWithoutValue(argc, argv);
+    const char* heldBack = lacksValue ? argv[--argc] : nullptr;
+    if (lacksValue) {
+        argv[argc] = nullptr;
+    }
+    const bool answerOnly = lacksValue || veldrum::ui::AsksForHelpOrVersion(argc, argv);
     const bool noDisplay = !veldrum::ui::HasWindowSystem(argc, argv);
     if (answerOnly || noDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,7 +32,11 @@ int main(int argc, char** argv) {
         qputenv("QT_NO_GLIB", "1");
     }
     veldrum::ui::Application app(argc, argv);
-    if (const auto answer = veldrum::ui::AnswerCommandLine(QCoreApplication::arguments())) {
+    QStringList arguments = QCoreApplication::arguments();
+    if (heldBack != nullptr) {
+        arguments << QString::fromLocal8Bit(heldBack);
+    }
+    if (const auto answer = veldrum::ui::AnswerCommandLine(arguments)) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;

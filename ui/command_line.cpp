@@ -8,6 +8,26 @@
 #include <string_view>
 
 namespace veldrum::ui {
+namespace {
+
+// Qt's own options that take a value. Qt takes such an option and its value
+// before the parser sees them; one given last, with no value, Qt either
+// leaves to the parser or takes with nothing, and the parser is to say so.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "display",       "geometry",
+};
+
+// The option's name without its one or two dashes, or empty.
+std::string_view OptionName(std::string_view argument) {
+    if (argument.starts_with("--")) {
+        return argument.substr(2);
+    }
+    return argument.starts_with('-') ? argument.substr(1) : std::string_view{};
+}
+
+}  // namespace
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
     if (arguments.size() <= 1) {
@@ -24,6 +44,14 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and quit."));
     parser.addOptions({help, version});
+    // -style is one option, as Qt reads it, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (std::string_view name : kQtOptionsWithValue) {
+        QCommandLineOption qt(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                              {}, QStringLiteral("value"));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
     if (!parser.parse(arguments)) {
         return CommandLineAnswer{1, {}, parser.errorText() + u'\n' + parser.helpText()};
     }
@@ -45,6 +73,14 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv) {
         return argument == "-h" || argument == "--help" || argument == "-v" ||
                argument == "--version";
     });
+}
+
+bool EndsWithoutValue(int argc, const char* const* argv) {
+    if (argc < 2) {
+        return false;
+    }
+    const std::string_view name = OptionName(argv[argc - 1]);
+    return std::ranges::find(kQtOptionsWithValue, name) != std::end(kQtOptionsWithValue);
 }
 
 bool HasWindowSystem(int argc, const char* const* argv) {

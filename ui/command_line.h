@@ -25,6 +25,13 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
 // --version, so that no window will open and no display is needed.
 bool AsksForHelpOrVersion(int argc, const char* const* argv);
 
+// Whether the last of the raw arguments is one of Qt's options that take a
+// value (-platform, -style...), which then has none: the program is to say so
+// rather than let Qt take the option with nothing, or abort for want of the
+// platform it names. The option is kept from QApplication and handed to
+// AnswerCommandLine, which reports it.
+bool EndsWithoutValue(int argc, const char* const* argv);
+
 // Whether a window system is at hand: a display in the environment, or a
 // platform named by QT_QPA_PLATFORM or -platform. Without one the command
 // line is still read, on the offscreen platform.
