@@ -48,7 +48,11 @@ void WriteDuration(FieldSet& fields, int64_t ms, DateTime today) {
 // any field of that quantity shows the cut value.
 class LimitCut {
   public:
-    LimitCut(Form& form, const FieldSet::NoticeHold& hold) : form_(form), hold_(hold) {}
+    // `warned`: the command has shown its one box already.
+    LimitCut(Form& form, const FieldSet::NoticeHold& hold, bool warned = false)
+        : form_(form), hold_(hold), warned_(warned) {}
+
+    bool Warned() const { return warned_; }
 
     void Cut(long double& quantity, Group group) {
         const long double limit = LimitOf(group);
@@ -66,7 +70,7 @@ class LimitCut {
   private:
     Form& form_;
     const FieldSet::NoticeHold& hold_;
-    bool warned_ = false;
+    bool warned_;
 };
 
 // The moment a start or an end shows: the one remembered while it still reads
@@ -92,10 +96,10 @@ int FractionDecimals(const NumericField& n) {
 class Recalculation {
   public:
     Recalculation(Form& form, const FieldSet::NoticeHold& hold, int tag,
-                  Calculator::Moments& moments)
+                  Calculator::Moments& moments, bool warned)
         : form_(form),
           fields_(form.Fields()),
-          limits_(form, hold),
+          limits_(form, hold, warned),
           tag_(tag),
           moments_(moments),
           bytes_(fields_.Numeric(tag::Bytes).Value()),
@@ -358,25 +362,27 @@ Quantity Calculator::UntilEnd() {
         MomentShown(fields, tag::TimeEnd, tag::DateEnd, now, zone, moments_.end).ms -
         MomentShown(fields, tag::TimeStart, tag::DateStart, now, zone, moments_.start).ms;
     auto seconds = static_cast<long double>(std::max<int64_t>(ms, 0) / 1000);
-    LimitCut(form_, hold).Cut(seconds, Group::Times);
+    LimitCut limit(form_, hold);
+    limit.Cut(seconds, Group::Times);
     WriteDuration(fields, static_cast<int64_t>(seconds) * 1000, now);
     TimeField& durationTime = fields.Time(tag::DurationTime);
     durationTime.SetUserChanged(true);
     // The end's text is taken: leaving its field later is no edit of its own.
     fields.Find(tag::TimeEnd)->SetUserChanged(false);
     fields.Find(tag::DateEnd)->SetUserChanged(false);
-    return Calculate(durationTime);
+    // One command, one box: the user has heard of the cut.
+    return Run(durationTime.Tag(), &durationTime, limit.Warned());
 }
 
 Quantity Calculator::Calculate(Field& edited) {
-    return Run(edited.Tag(), &edited);
+    return Run(edited.Tag(), &edited, false);
 }
 
 Quantity Calculator::Calculate(int tag) {
-    return Run(tag, form_.Fields().Find(tag));
+    return Run(tag, form_.Fields().Find(tag), false);
 }
 
-Quantity Calculator::Run(int tag, Field* edited) {
+Quantity Calculator::Run(int tag, Field* edited, bool warned) {
     FieldSet& fields = form_.Fields();
     // The widgets show each field once, as the calculation leaves it.
     const auto hold = fields.HoldNotices();
@@ -386,7 +392,7 @@ Quantity Calculator::Run(int tag, Field* edited) {
 
     // Full precision while calculating.
     SetDecimals(fields, [](const NumericField&) { return 3; });
-    Recalculation recalculation(form_, hold, tag, moments_);
+    Recalculation recalculation(form_, hold, tag, moments_, warned);
     const std::optional<Visits> visits =
         Visit(visits_, tag, typed, recalculation.Shown(quantity) == 0);
     if (visits) {

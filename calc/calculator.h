@@ -50,7 +50,8 @@ class Calculator {
     };
 
   private:
-    Quantity Run(int tag, Field* edited);
+    // `warned`: the command that calculates has shown its one warning already.
+    Quantity Run(int tag, Field* edited, bool warned);
 
     Form& form_;
     Visits visits_;

@@ -323,6 +323,21 @@ TEST_F(ZoneCalendar, DeadlineBeyond1000DaysIsCutWithTheOneWarning) {
     EXPECT_EQ(Shown(tag::TimeEnd, tag::DateEnd), At(2028, 9, 27));
 }
 
+// 1000 days at 1024 TB/s is beyond the largest size too: one press, one box.
+TEST_F(ZoneCalendar, DeadlineCutTwiceWarnsOnce) {
+    Enter(tag::TBPerSec, "1024");
+    form_.locks.speed = true;
+    Start(At(2026, 1, 1));
+    End(At(2030, 1, 1));
+    calc_.UntilEnd();
+    EXPECT_EQ(form_.warnings.size(), 1U);
+    EXPECT_EQ(Fields().Numeric(tag::DurationDays).Value(), 1000);
+    EXPECT_EQ(Fields().Numeric(tag::TiB).Value(), 1024);
+    // The next command warns again.
+    calc_.UntilEnd();
+    EXPECT_EQ(form_.warnings.size(), 2U);
+}
+
 TEST(TimeZone, SkippedAndTwiceShownLocalTimes) {
     const UtcOffset berlin = kBerlin.Offset();
     // 02:30 on the spring day is read with winter time: 01:30 UTC.
