@@ -315,6 +315,23 @@ std::string FormatWhole(long double value, const Locale& locale) {
     return Group(std::string(buf, end), locale.thousands);
 }
 
+std::string GroupDigits(std::string_view text, const Locale& locale) {
+    // Exponent form is never grouped, and grouped text could not be read
+    // back when both separators are one character.
+    if (text.find('E') != std::string_view::npos || locale.thousands.empty() ||
+        locale.thousands == locale.decimal) {
+        return std::string(text);
+    }
+    const size_t from = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    size_t to = from;
+    while (to < text.size() && text[to] >= '0' && text[to] <= '9') {
+        ++to;
+    }
+    return std::string(text.substr(0, from)) +
+           Group(std::string(text.substr(from, to - from)), locale.thousands) +
+           std::string(text.substr(to));
+}
+
 bool IsGroupSeparator(std::string_view character, const Locale& locale) {
     if (locale.thousands.empty() || locale.thousands == locale.decimal) {
         return false;

@@ -29,6 +29,11 @@ std::string ChangeDecimals(const std::string& text, int from, int to, bool thous
 // field of 15 digits could not show it.
 std::string FormatWhole(long double value, const Locale& locale);
 
+// A numeric field's text with its whole digits grouped, as a field with
+// `thousands` set shows them: "3600.000" gives "3,600.000". Text grouped
+// already and exponent form stay as they are.
+std::string GroupDigits(std::string_view text, const Locale& locale);
+
 // Whether the character (one code point) groups digits in this locale. A
 // locale that groups with a blank (space, no-break space, narrow no-break
 // space) takes any of the three: text pasted from elsewhere mixes them.

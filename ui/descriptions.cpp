@@ -30,6 +30,27 @@ constexpr std::array kUnitWords{
     QT_TRANSLATE_NOOP("Unit", "Days"),
 };
 
+// A number of a unit that is a word, in a sentence: singular for one, as
+// the field shows it ("1"), else plural ("1.500 hours").
+struct CountWords {
+    int tag;
+    const char* one;
+    const char* many;  // %1: the number as shown
+};
+
+constexpr std::array kCountWords{
+    CountWords{tag::Bytes, QT_TRANSLATE_NOOP("Counts", "1 byte"),
+               QT_TRANSLATE_NOOP("Counts", "%1 bytes")},
+    CountWords{tag::Seconds, QT_TRANSLATE_NOOP("Counts", "1 second"),
+               QT_TRANSLATE_NOOP("Counts", "%1 seconds")},
+    CountWords{tag::Minutes, QT_TRANSLATE_NOOP("Counts", "1 minute"),
+               QT_TRANSLATE_NOOP("Counts", "%1 minutes")},
+    CountWords{tag::Hours, QT_TRANSLATE_NOOP("Counts", "1 hour"),
+               QT_TRANSLATE_NOOP("Counts", "%1 hours")},
+    CountWords{tag::Days, QT_TRANSLATE_NOOP("Counts", "1 day"),
+               QT_TRANSLATE_NOOP("Counts", "%1 days")},
+};
+
 // Whole sentences by group, so that each language orders its own words.
 struct GroupWords {
     Group group;
@@ -138,6 +159,16 @@ QString UnitCaption(const FieldInfo& field) {
         }
     }
     return Text(field.unit);
+}
+
+QString CountOf(const FieldInfo& field, const QString& number) {
+    for (const CountWords& words : kCountWords) {
+        if (words.tag == field.tag) {
+            return number == QLatin1String("1") ? Tr("Counts", words.one)
+                                                : Tr("Counts", words.many).arg(number);
+        }
+    }
+    return number + QLatin1Char(' ') + UnitCaption(field);
 }
 
 QString AccessibleName(const FieldInfo& field) {

@@ -13,6 +13,9 @@ namespace veldrum::ui {
 // The caption of a field's unit label, in the user's language where it is
 // a word ("Seconds"); symbols stay as they are ("MiB").
 QString UnitCaption(const FieldInfo& field);
+// A number of the field's unit in a sentence, the word in its singular or
+// plural ("1 hour", "3,600 seconds"), a symbol as it is ("100 MiB").
+QString CountOf(const FieldInfo& field, const QString& number);
 // What a screen reader announces for a field ("Size in MiB").
 QString AccessibleName(const FieldInfo& field);
 // The name of a date field's drop-down calendar button.

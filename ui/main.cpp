@@ -24,6 +24,7 @@
 #include "application.h"
 #include "calc/derived.h"
 #include "calc/field_set.h"
+#include "calc/number_text.h"
 #include "calc/progress_paste.h"
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
@@ -277,10 +278,13 @@ void TfrmMain::AddUntilEnd(QWidget* widget, Field& field) {
 QString TfrmMain::Summary() const {
     // The units a person quotes: a size in MiB and GiB, a speed in Mbit/s and MB/s.
     auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
+    // Every number grouped, as the sizes are, so that none reads as another.
     auto values = [&](std::initializer_list<int> tags) {
         QStringList parts;
         for (int tag : tags) {
-            parts << shown(tag) + QLatin1Char(' ') + UnitCaption(*FindField(tag));
+            const std::string grouped =
+                GroupDigits(fields_.Find(tag)->Text(), fields_.FieldLocale());
+            parts << CountOf(*FindField(tag), QString::fromStdString(grouped));
         }
         return parts.join(QStringLiteral(", "));
     };

@@ -207,6 +207,37 @@ INSTANTIATE_TEST_SUITE_P(Rows, NumberRoundTripTest,
                                     std::get<1>(info.param).name;
                          });
 
+struct GroupRow {
+    const char* name;
+    const char* shown;    // a field's text
+    const char* grouped;  // as a grouped field would show it
+};
+
+const GroupRow kGroupRows[] = {
+    {"seconds_3600", "3600.000", "3,600.000"},
+    {"below_1000", "716.800", "716.800"},
+    {"whole_1000", "1000", "1,000"},
+    {"millions", "8388608.000", "8,388,608.000"},
+    {"grouped_already", "1,024.000", "1,024.000"},
+    {"exponent_form", "9.00719925474099E15", "9.00719925474099E15"},
+    {"zero", "0", "0"},
+};
+
+class GroupDigitsTest : public ::testing::TestWithParam<std::tuple<NamedLocale, GroupRow>> {};
+
+TEST_P(GroupDigitsTest, GroupsTheWholeDigits) {
+    const auto& [locale, row] = GetParam();
+    EXPECT_EQ(GroupDigits(Localize(row.shown, locale.locale), locale.locale),
+              Localize(row.grouped, locale.locale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GroupDigitsTest,
+                         Combine(ValuesIn(kNumberLocales), ValuesIn(kGroupRows)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST(NumberText, SameSeparatorWritesNoGrouping) {
     const Locale& same = kSame.locale;
     EXPECT_EQ(FormatNumber(1234567.5L, 3, true, same), "1234567,500");

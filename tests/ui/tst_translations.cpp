@@ -163,13 +163,14 @@ QHash<QString, QString> Texts(const QWidget& window) {
 QSet<QString> SameAsEnglish(const QString& language) {
     QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s")};
     if (language == QLatin1String("es")) {
-        same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s");
+        same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s")
+             << QStringLiteral("1 byte") << QStringLiteral("%1 bytes");
     } else if (language == QLatin1String("fr")) {
         same << QStringLiteral("Minutes") << QStringLiteral("1 minute")
              << QStringLiteral("%1 minutes");
     } else if (language == QLatin1String("sv")) {
         same << QStringLiteral("Start:") << QStringLiteral("Start: %1 %2")
-             << QStringLiteral("Start %1");
+             << QStringLiteral("Start %1") << QStringLiteral("1 byte");
     }
     return same;
 }
@@ -308,6 +309,52 @@ class TranslationsTest : public QObject {
         QVERIFY(field != nullptr);
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), days);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(window->Summary().split(QLatin1Char('\n')).contains(line),
+                 qPrintable(window->Summary()));
+    }
+
+    // Each unit that is a word takes its singular or plural in each language.
+    void summaryCountsEveryUnit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        const struct {
+            const char* name;
+            const char* language;
+            const char* field;
+            const char* typed;
+            const char* line;
+        } rows[] = {
+            {"en 1 hour", "en", "speHours", "1", "Time: 3,600 seconds, 1 hour"},
+            {"en 1 byte", "en", "speBytes", "1", "Size: 1 byte, 0 MiB, 0 GiB"},
+            {"de 1 hour", "de", "speHours", "1", "Zeit: 3,600 Sekunden, 1 Stunde"},
+            {"de 1.5 hours", "de", "speMinutes", "90", "Zeit: 5,400 Sekunden, 1.500 Stunden"},
+            {"de 1 byte", "de", "speBytes", "1", "Größe: 1 Byte, 0 MiB, 0 GiB"},
+            {"fr 1 hour", "fr", "speHours", "1", "Temps\u00a0: 3,600 secondes, 1 heure"},
+            {"fr 2 bytes", "fr", "speBytes", "2", "Taille\u00a0: 2 octets, 0 MiB, 0 GiB"},
+            {"es 1 hour", "es", "speHours", "1", "Tiempo: 3,600 segundos, 1 hora"},
+            {"sv 1 hour", "sv", "speHours", "1", "Tid: 3,600 sekunder, 1 timme"},
+            {"sv 2 hours", "sv", "speHours", "2", "Tid: 7,200 sekunder, 2 timmar"},
+            {"ja 1 hour", "ja", "speHours", "1", "所要時間: 3,600 秒, 1 時間"},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << QString::fromLatin1(row.language) << QString::fromLatin1(row.field)
+                << QString::fromLatin1(row.typed) << QString::fromUtf8(row.line);
+        }
+    }
+    void summaryCountsEveryUnit() {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        Open(language);
+        auto* w = window->findChild<QWidget*>(field);
+        QVERIFY(w != nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY2(window->Summary().split(QLatin1Char('\n')).contains(line),
                  qPrintable(window->Summary()));

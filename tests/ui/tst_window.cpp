@@ -831,12 +831,16 @@ class WindowTest : public QObject {
             {"End: ", {QStringLiteral("dedDateEnd"), QStringLiteral("speTimeEnd")}},
         };
         QCOMPARE(lines.size(), static_cast<qsizetype>(std::size(expected)));
+        // Every number is grouped in the summary, as not every field groups it.
+        auto ungrouped = [group = QLocale(locale).groupSeparator()](QString text) {
+            return text.remove(group).remove(QChar(0x00A0)).remove(QChar(0x202F));
+        };
         for (size_t i = 0; i < std::size(expected); ++i) {
             const QString& line = lines[static_cast<qsizetype>(i)];
             QVERIFY2(line.startsWith(QString::fromLatin1(expected[i].caption)), qPrintable(line));
             for (const QString& control : expected[i].shown) {
                 const QString text = Shown(Control(control));
-                QVERIFY2(!text.isEmpty() && line.contains(text),
+                QVERIFY2(!text.isEmpty() && ungrouped(line).contains(ungrouped(text)),
                          qPrintable(control + QStringLiteral(" shows \"") + text +
                                     QStringLiteral("\", not in: ") + line));
             }
@@ -866,10 +870,48 @@ class WindowTest : public QObject {
         QTest::keySequence(QApplication::focusWidget(),
                            QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY2(copied.contains(QStringLiteral("\nTime: 716.800 Seconds, 0.199 Hours\n")),
+        QVERIFY2(copied.contains(QStringLiteral("\nTime: 716.800 seconds, 0.199 hours\n")),
                  qPrintable(copied));
         QCOMPARE(Shown(Control(QStringLiteral("speKbyte_S"))), QStringLiteral("1000"));
         QCOMPARE(QApplication::focusWidget(), Control(QStringLiteral("speKbyte_S")));
+
+        // A date typed short is taken and copied as the field then shows it.
+        Control(QStringLiteral("dedDateStart"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3/5/26"));
+        QTest::keySequence(QApplication::focusWidget(),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(Shown(Control(QStringLiteral("dedDateStart"))), QStringLiteral("03/05/2026"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("Start: 03/05/2026 10:00:00")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(lines.contains(QStringLiteral("End: 03/05/2026 10:11:56")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
+    // Each number with its unit in the singular or plural, every number
+    // grouped as the sizes are.
+    void summaryCountsAndGroups_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("1 hour") << QStringLiteral("speHours") << QStringLiteral("1")
+                                << QStringLiteral("Time: 3,600 seconds, 1 hour");
+        QTest::newRow("1.500 hours") << QStringLiteral("speMinutes") << QStringLiteral("90")
+                                     << QStringLiteral("Time: 5,400 seconds, 1.500 hours");
+        QTest::newRow("1 second") << QStringLiteral("speSeconds") << QStringLiteral("1")
+                                  << QStringLiteral("Time: 1 second, 0 hours");
+        QTest::newRow("1 byte") << QStringLiteral("speBytes") << QStringLiteral("1")
+                                << QStringLiteral("Size: 1 byte, 0 MiB, 0 GiB");
+        QTest::newRow("speeds grouped") << QStringLiteral("speKbit_S") << QStringLiteral("8192000")
+                                        << QStringLiteral("Speed: 8,000 Mbit/s, 1,000 MB/s");
+    }
+    void summaryCountsAndGroups() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        Confirm(field.toLatin1().constData(), typed.toLatin1().constData());
+        const QStringList lines = window->Summary().split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('|'))));
     }
 
     // A speed field's tooltip adds the speed in the SI unit of its prefix,
