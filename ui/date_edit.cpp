@@ -271,6 +271,7 @@ void DateEdit::TakeDay(QDate date) {
     closeCalendar();
     if (!shown.empty() && shown != field_.Text()) {
         field_.Edit(shown);
+        edit_.UpdateMark();
     }
     setCursorPosition(static_cast<int>(text().size()));
 }

@@ -29,6 +29,8 @@ class DateEdit : public QLineEdit {
              QWidget* parent = nullptr);
 
     veldrum::DateField& field() const { return field_; }
+    // What it shares with the other fields: its waiting mark, its selection.
+    FieldEdit& fieldEdit() { return edit_; }
 
     void openCalendar();
     void closeCalendar();

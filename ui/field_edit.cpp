@@ -16,6 +16,7 @@
 #include "field_notice.h"
 #include "screen_reader.h"
 #include "speech.h"
+#include "waiting_mark.h"
 
 namespace veldrum::ui {
 namespace {
@@ -183,7 +184,8 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
       enterOn_(enterOn),
       cursor_(cursor),
       hooks_(std::move(hooks)),
-      self_(std::make_shared<FieldEdit*>(this)) {
+      self_(std::make_shared<FieldEdit*>(this)),
+      mark_(new WaitingMark(field, widget)) {
     textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
                                     [this](const QString& text) { TextChangedElsewhere(text); });
     pressFilter_ = std::make_unique<PressFilter>(
@@ -275,6 +277,7 @@ void FieldEdit::Apply(const Typing& typing) {
     // The line edit may still hold text it took in on its own.
     Show(QString::fromStdString(field_.Text()));
     line_->setCursorPosition(Utf16Pos(line_->text(), typing.caret));
+    UpdateMark();
 }
 
 void FieldEdit::ApplyAndTell(const Typing& typing, const QString& input) {
@@ -318,10 +321,16 @@ void FieldEdit::Refresh() {
         }
         widget_->update();  // a spin box's arrows follow the value
     }
+    UpdateMark();
     if (hooks_.refreshed) {
         hooks_.refreshed();
     }
 }
+
+void FieldEdit::UpdateMark() {
+    mark_->Update();
+}
+
 
 // Edits the line edit makes by itself (its context menu, the middle button, a
 // drop where the widget leaves it one, an input method): a clipboard text put
@@ -419,6 +428,7 @@ void FieldEdit::Step(int steps) {
     if (typing.outcome == TypingOutcome::Edited) {
         EndFieldNotice(widget_);
     }
+    UpdateMark();
 }
 
 QAbstractSpinBox::StepEnabled FieldEdit::StepsEnabled(bool readOnly) const {
@@ -454,6 +464,7 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             Finish(false);
             hooks_.enter();
+            UpdateMark();
         }
         return Key::Taken;
     }
@@ -517,6 +528,7 @@ bool FieldEdit::KeyRelease(QKeyEvent* event) {
         enterDown_ = false;
         Finish(false);
         hooks_.enter();
+        UpdateMark();
     }
     return true;
 }
@@ -563,6 +575,7 @@ void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, 
     base();
     if (leaving) {
         hooks_.left();
+        UpdateMark();
     }
 }
 

@@ -25,6 +25,8 @@
 
 namespace veldrum::ui {
 
+class WaitingMark;
+
 bool IsEnterKey(int key);
 
 // A key that types text, as opposed to a shortcut or a control key. Ctrl+Alt
@@ -114,6 +116,8 @@ class FieldEdit {
     // A paste the window may take whole before the field reads it (a
     // transfer tool's progress line); the taker says whether it did.
     void SetPasteTaker(std::function<bool(const QString&)> taker) { taker_ = std::move(taker); }
+    // Shows whether the field holds a value not yet taken.
+    void UpdateMark();
 
   private:
     EditState State() const;
@@ -147,6 +151,7 @@ class FieldEdit {
     std::unique_ptr<QObject> pressFilter_;
     // The texts before and after a click entered the field, until its press.
     std::optional<std::pair<QString, QString>> clickEntry_;
+    WaitingMark* mark_;
 };
 
 }  // namespace veldrum::ui

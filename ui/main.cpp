@@ -44,6 +44,7 @@
 #include "speech.h"
 #include "system_locale.h"
 #include "time_edit.h"
+#include "waiting_mark.h"
 #include "window_font.h"
 
 namespace veldrum::ui {
@@ -74,6 +75,20 @@ bool HoldsFocus(const QWidget* widget) {
 void EnterAsKeyboard(QWidget* field) {
     QFocusEvent entry(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(field, &entry);
+}
+
+// What the field widget shares with the others, or nullptr for no field.
+FieldEdit* EditOf(QWidget* widget) {
+    if (auto* numeric = qobject_cast<NumericEdit*>(widget)) {
+        return &numeric->fieldEdit();
+    }
+    if (auto* time = qobject_cast<TimeEdit*>(widget)) {
+        return &time->fieldEdit();
+    }
+    if (auto* date = qobject_cast<DateEdit*>(widget)) {
+        return &date->fieldEdit();
+    }
+    return nullptr;
 }
 
 // The core's warnings in English, the source of their translations.
@@ -149,6 +164,8 @@ void TfrmMain::Build() {
             case Place::Box:
                 widget = new GroupBox(Caption(p.caption), parent);
                 boxes.insert(Text(p.name), widget);
+                // A click on its empty face is a click on the window's.
+                widget->installEventFilter(this);
                 break;
             case Place::Label:
                 AddLabel(Caption(p.caption), p.name, QPoint(p.left, p.top), parent);
@@ -333,7 +350,36 @@ QString TfrmMain::Summary() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+void TfrmMain::mousePressEvent(QMouseEvent* event) {
+    TakeWaitingValue();
+    QWidget::mousePressEvent(event);
+}
+
+void TfrmMain::TakeWaitingValue() {
+    for (const auto& [widget, field] : fieldWidgets_) {
+        if (HoldsFocus(widget) && field->UserChanged()) {
+            // The focus leaves the field for the window, as a pin's lock
+            // takes it: the field's exit takes the value.
+            setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
+void TfrmMain::RefreshMarks() {
+    for (const auto& [widget, field] : fieldWidgets_) {
+        if (FieldEdit* edit = EditOf(widget)) {
+            edit->UpdateMark();
+        }
+    }
+}
+
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A press on a box's face, or one passed up to it from a label or a
+    // disabled control.
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<GroupBox*>(watched) != nullptr) {
+        TakeWaitingValue();
+    }
     // The field the interrupted move was going to is entered as the keyboard
     // enters it, whichever focus event reaches it first after the box.
     if (event->type() == QEvent::FocusIn && pendingEntry_ != nullptr) {
@@ -372,6 +418,9 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
         }
     }
     tip = WithSiReading(tip, field);
+    if (field.UserChanged()) {
+        tip += QLatin1Char('\n') + WaitingMark::ToolTipLine();
+    }
     // A text wider than its field shows only its start, which reads as another number.
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit == nullptr) {
@@ -431,6 +480,7 @@ void TfrmMain::Calculate(Field& edited) {
 }
 
 void TfrmMain::Calculated(Quantity derived, const QString& lead) {
+    RefreshMarks();
     DescribeSpeeds(nullptr);
     QStringList heard;
     if (!lead.isEmpty()) {

@@ -75,6 +75,7 @@ class TfrmMain : public QWidget, private Form {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -100,6 +101,11 @@ class TfrmMain : public QWidget, private Form {
     QString FieldToolTip(const QWidget* widget, const Field& field) const;
     // The pins drawn as `pins_` holds them.
     void ShowPins();
+    // A click on the window's background: a value waiting in the field with
+    // the focus is taken, as leaving the field takes it.
+    void TakeWaitingValue();
+    // Each field's mark of a value that waits, after a calculation took one.
+    void RefreshMarks();
     void EnableByPins();
     // The next widget in the Tab order after `from` that is enabled.
     QWidget* NextEnabled(QWidget* from) const;

@@ -36,6 +36,8 @@ class NumericEdit : public QAbstractSpinBox {
     explicit NumericEdit(NumericField& field, QWidget* parent = nullptr);
 
     NumericField& field() const { return field_; }
+    // What it shares with the other fields: its waiting mark, its selection.
+    FieldEdit& fieldEdit() { return edit_; }
     double value() const { return static_cast<double>(field_.Value()); }
     double minimum() const { return 0; }
     double maximum() const { return static_cast<double>(field_.Maximum()); }

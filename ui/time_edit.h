@@ -23,6 +23,8 @@ class TimeEdit : public QAbstractSpinBox {
     explicit TimeEdit(veldrum::TimeField& field, QWidget* parent = nullptr);
 
     veldrum::TimeField& field() const { return field_; }
+    // What it shares with the other fields: its waiting mark, its selection.
+    FieldEdit& fieldEdit() { return edit_; }
     double value() const;
     double minimum() const { return 0; }
     double maximum() const { return 86399; }

@@ -6,9 +6,11 @@
 // pixel layout and the icons.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +42,7 @@
 #include "calc/field_table.h"
 #include "ui/application.h"
 #include "ui/core_text.h"
+#include "ui/date_edit.h"
 #include "ui/field_notice.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
@@ -54,6 +58,8 @@ const DateTime kNow = veldrum::FromCivil({2024, 5, 6, 10, 0, 0, 0});
 // What an end field's tooltip adds about its command.
 const QString kUntilEndTip = QStringLiteral(
     "\nUntil this end (Ctrl+D): the duration becomes the time from the start to this end");
+// What a field's tooltip adds while its value waits to be taken.
+const QString kWaitingTip = QStringLiteral("\nPress Enter or move to another field to take it");
 
 // The text a field shows: its own, or its one line edit's.
 QString Shown(QWidget* w) {
@@ -433,7 +439,8 @@ class WindowTest : public QObject {
     }
 
     // A text wider than its field shows only its start, which reads as
-    // another number; the tooltip then gives it whole, before the factor.
+    // another number; the tooltip then gives it whole, before the factor,
+    // and says the typed value waits.
     void wideTextInToolTip_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
@@ -460,7 +467,7 @@ class WindowTest : public QObject {
         QVERIFY(w != nullptr);
         w->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        QCOMPARE(HoverToolTip(w), tip);
+        QCOMPARE(HoverToolTip(w), tip + kWaitingTip);
     }
 
     // A pin's tooltip says what it locks and which key does it, and that key
@@ -540,14 +547,15 @@ class WindowTest : public QObject {
         end->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(end, QStringLiteral("12252024"));
         QCOMPARE(end->text(), QStringLiteral("12/25/2024"));
-        QCOMPARE(HoverToolTip(end), QStringLiteral("Wednesday, December 25, 2024") + kUntilEndTip);
+        QCOMPARE(HoverToolTip(end),
+                 QStringLiteral("Wednesday, December 25, 2024") + kUntilEndTip + kWaitingTip);
 
         // Emptied: no date to name, the field's name instead.
         end->selectAll();
         QTest::keyClick(end, Qt::Key_Delete);
         QVERIFY2(QDate::fromString(end->text(), QStringLiteral("MM/dd/yyyy")).isNull(),
                  qPrintable(end->text()));
-        QCOMPARE(HoverToolTip(end), QStringLiteral("End date") + kUntilEndTip);
+        QCOMPARE(HoverToolTip(end), QStringLiteral("End date") + kUntilEndTip + kWaitingTip);
     }
 
     // A window destroyed while shown, with half-typed text in the focused field.
@@ -859,6 +867,57 @@ class WindowTest : public QObject {
         QVERIFY2(lines[4].contains(QStringLiteral(" MiB a day (")), qPrintable(lines[4]));
         QCOMPARE(lines[5], QStringLiteral("Limit for rsync --bwlimit: --bwlimit=4"));
         QCOMPARE(lines[11], QStringLiteral("Limit for trickle -d/-u: -d 4 -u 4"));
+    }
+
+    // A value changed by the spin buttons, the wheel or the calendar waits
+    // for Enter or leaving, and the field shows so until it is taken.
+    void waitingMark() {
+        auto waits = [this](const char* name) {
+            const auto* mark = Control(QString::fromLatin1(name))
+                                   ->findChild<QWidget*>(QStringLiteral("waitingMark"));
+            return mark != nullptr && mark->isVisible();
+        };
+        Confirm("speMB", "700");
+        QVERIFY(!waits("speMB"));
+
+        // The spin box's up arrow.
+        auto* speed = qobject_cast<QAbstractSpinBox*>(Control(QStringLiteral("speKbyte_S")));
+        QVERIFY(speed != nullptr);
+        const QPoint up(speed->width() - 4, 4);
+        QTest::mouseClick(speed, Qt::LeftButton, Qt::NoModifier, up);
+        QCOMPARE(Shown(speed), QStringLiteral("1.000"));
+        QVERIFY(waits("speKbyte_S"));
+        QVERIFY(HoverToolTip(speed).endsWith(kWaitingTip));
+        QTest::keyClick(speed, Qt::Key_Return);
+        QVERIFY(!waits("speKbyte_S"));
+        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("716800"));
+        QVERIFY(!HoverToolTip(speed).endsWith(kWaitingTip));
+
+        // The wheel over the field.
+        QWheelEvent wheel(QPointF(10, 10), speed->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(speed, &wheel);
+        QCOMPARE(Shown(speed), QStringLiteral("2"));
+        QVERIFY(waits("speKbyte_S"));
+        // A click on the window's face takes it.
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(!waits("speKbyte_S"));
+        QCOMPARE(QApplication::focusWidget(), window.get());
+        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("358400"));
+
+        // A day picked in the calendar, and leaving the field.
+        auto* start = qobject_cast<veldrum::ui::DateEdit*>(Control(QStringLiteral("dedDateStart")));
+        QVERIFY(start != nullptr);
+        start->setFocus(Qt::TabFocusReason);
+        start->openCalendar();
+        QVERIFY(start->calendar() != nullptr);
+        emit start->calendar()->clicked(QDate(2024, 5, 7));
+        QCOMPARE(start->text(), QStringLiteral("05/07/2024"));
+        QVERIFY(waits("dedDateStart"));
+        QCOMPARE(Shown(Control(QStringLiteral("dedDateEnd"))), QStringLiteral("05/10/2024"));
+        Control(QStringLiteral("speTimeEnd"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!waits("dedDateStart"));
+        QCOMPARE(Shown(Control(QStringLiteral("dedDateEnd"))), QStringLiteral("05/11/2024"));
     }
 
     // Copying while a typed value waits for Enter takes it first, as Enter
@@ -1456,7 +1515,8 @@ class WindowTest : public QObject {
         QCOMPARE(HoverToolTip(kbit),
                  QStringLiteral("1 kbit/s = 1,024 bit/s\n= 100,000.000 kbit/s counted in powers "
                                 "of 1000 (100,000,000 bit/s)\n= 1,005.828 GiB a day (1,080.000 "
-                                "GB), 29.468 TiB in 30 days (32.400 TB)"));
+                                "GB), 29.468 TiB in 30 days (32.400 TB)") +
+                     kWaitingTip);
         QCOMPARE(HoverToolTip(Control(QStringLiteral("speMbit_S"))),
                  QStringLiteral("1 Mbit/s = 1,048,576 bit/s\n= 8.192 Mbit/s counted in powers "
                                 "of 1000 (8,192,000 bit/s)" VOLUME));

@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>Waiting</name>
+    <message>
+        <source>Press Enter or move to another field to take it</source>
+        <translation>Zum Übernehmen Enter drücken oder in ein anderes Feld wechseln</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Reset</source>

@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>Waiting</name>
+    <message>
+        <source>Press Enter or move to another field to take it</source>
+        <translation>Pulse Intro o pase a otro campo para aplicar el valor</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Reset</source>

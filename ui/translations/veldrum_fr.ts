@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>Waiting</name>
+    <message>
+        <source>Press Enter or move to another field to take it</source>
+        <translation>Appuyez sur Entrée ou passez à un autre champ pour valider la valeur</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Reset</source>

@@ -455,6 +455,13 @@
     </message>
 </context>
 <context>
+    <name>Waiting</name>
+    <message>
+        <source>Press Enter or move to another field to take it</source>
+        <translation>Enter キーを押すか別の欄に移動すると、この値が使われます</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Reset</source>

@@ -456,6 +456,13 @@
     </message>
 </context>
 <context>
+    <name>Waiting</name>
+    <message>
+        <source>Press Enter or move to another field to take it</source>
+        <translation>Tryck på Enter eller gå till ett annat fält för att använda värdet</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Reset</source>

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include "calc/fields.h"
+
+namespace veldrum::ui {
+
+// The corner mark of a field whose value waits for Enter or leaving: a small
+// triangle in the palette's highlight colour over the field's top left
+// corner, which every palette, light or dark, sets off from the field's
+// base. It lets every click through to the field.
+class WaitingMark : public QWidget {
+    Q_OBJECT
+
+  public:
+    WaitingMark(const Field& field, QWidget* fieldWidget);
+
+    // Shown exactly while the field holds a value the calculation has not taken.
+    void Update();
+
+    // The line the field's tooltip adds while it waits.
+    static QString ToolTipLine();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const Field& field_;
+};
+
+}  // namespace veldrum::ui
