@@ -331,6 +331,37 @@ void FieldEdit::UpdateMark() {
     mark_->Update();
 }
 
+void FieldEdit::SelectWhole() {
+    const int length = static_cast<int>(line_->text().size());
+    if (cursor_ == Cursor::AtFront) {
+        line_->setSelection(length, -length);
+    } else {
+        line_->selectAll();
+    }
+}
+
+void FieldEdit::RememberEntered() {
+    const auto* numeric = dynamic_cast<const NumericField*>(&field_);
+    entered_ = Entered{field_.Text(),
+                       numeric != nullptr ? std::optional(numeric->Decimals()) : std::nullopt};
+}
+
+bool FieldEdit::PutBackEntered() {
+    if (!entered_ || !field_.UserChanged()) {
+        return false;
+    }
+    Typing back = Unchanged(State(), TypingOutcome::Edited);
+    back.text = entered_->text;
+    back.decimals = entered_->decimals;
+    taking_ = true;
+    field_.Take(back);
+    taking_ = false;
+    field_.SetUserChanged(false);
+    Show(QString::fromStdString(field_.Text()));
+    SelectWhole();
+    UpdateMark();
+    return true;
+}
 
 // Edits the line edit makes by itself (its context menu, the middle button, a
 // drop where the widget leaves it one, an input method): a clipboard text put
@@ -464,8 +495,13 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             Finish(false);
             hooks_.enter();
+            RememberEntered();
             UpdateMark();
         }
+        return Key::Taken;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && PutBackEntered()) {
+        event->accept();
         return Key::Taken;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -528,6 +564,7 @@ bool FieldEdit::KeyRelease(QKeyEvent* event) {
         enterDown_ = false;
         Finish(false);
         hooks_.enter();
+        RememberEntered();
         UpdateMark();
     }
     return true;
@@ -551,13 +588,11 @@ void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
             }
         });
     }
+    if (!StaysInField(reason)) {
+        RememberEntered();
+    }
     if (SelectsOnEntry(reason)) {
-        const int length = static_cast<int>(line_->text().size());
-        if (cursor_ == Cursor::AtFront) {
-            line_->setSelection(length, -length);
-        } else {
-            line_->selectAll();
-        }
+        SelectWhole();
     }
 }
 
@@ -574,6 +609,7 @@ void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, 
     }
     base();
     if (leaving) {
+        entered_.reset();
         hooks_.left();
         UpdateMark();
     }

@@ -118,6 +118,8 @@ class FieldEdit {
     void SetPasteTaker(std::function<bool(const QString&)> taker) { taker_ = std::move(taker); }
     // Shows whether the field holds a value not yet taken.
     void UpdateMark();
+    // The whole text selected, as entering with the keyboard selects it.
+    void SelectWhole();
 
   private:
     EditState State() const;
@@ -128,6 +130,10 @@ class FieldEdit {
     void TextChangedElsewhere(const QString& text);
     // A paste taken is heard as what the field now holds.
     void ApplyPaste(const Typing& typing, const QString& pasted);
+    // Escape: the text the field had when it was entered, or when Enter last
+    // took an edit in it; the edit is gone.
+    bool PutBackEntered();
+    void RememberEntered();
 
     // The press of a click that entered the field, placed among the
     // characters the user clicked on rather than those entering put there.
@@ -151,6 +157,13 @@ class FieldEdit {
     std::unique_ptr<QObject> pressFilter_;
     // The texts before and after a click entered the field, until its press.
     std::optional<std::pair<QString, QString>> clickEntry_;
+    // The text and decimals the field had when it was entered or last took
+    // an edit with Enter.
+    struct Entered {
+        std::string text;
+        std::optional<int> decimals;
+    };
+    std::optional<Entered> entered_;
     WaitingMark* mark_;
 };
 

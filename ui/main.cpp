@@ -548,6 +548,14 @@ void TfrmMain::ShowError(Warning warning) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    // The field that keeps the focus is typed over next, as after Tab.
+    QWidget* kept = focusWidget();
+    while (kept != nullptr && kept != this && EditOf(kept) == nullptr) {
+        kept = kept->parentWidget();
+    }
+    if (FieldEdit* edit = kept != nullptr ? EditOf(kept) : nullptr) {
+        edit->SelectWhole();
+    }
 }
 
 void TfrmMain::FormCreate() {
