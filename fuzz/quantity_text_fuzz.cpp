@@ -58,7 +58,9 @@ size_t UnitStart(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if ((letter && c != 'e' && c != 'E') || c == '/') {
+        // The micro sign of "µs" is a unit's first letter too, in UTF-8.
+        const bool micro = text.substr(i, 2) == "\u00B5";
+        if ((letter && c != 'e' && c != 'E') || c == '/' || micro) {
             return i;
         }
     }
