@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 // GCC 12 inlines libstdc++'s regex compiler deep enough at -O1 with the
 // sanitizers to warn of a std::function it cannot see initialised; the
@@ -337,7 +338,7 @@ std::optional<ProgressLine> WgetDots(const std::string& s) {
         // The same clusters: the full line's length decides, else where the line starts.
         const auto lineBytes = d.dot * d.line;
         const auto lines = start / lineBytes;
-        if (d.cluster == first && count <= d.line && lines == static_cast<int64_t>(lines)) {
+        if (d.cluster == first && count <= d.line && std::floor(lines) == lines) {
             style = &d;
             break;
         }

@@ -191,6 +191,16 @@ TEST(ProgressLine, OtherTextIsNoProgressLine) {
     }
 }
 
+// A wget dots line whose count no 64-bit integer holds is still only a number:
+// the sanitized run fails on a conversion out of range.
+TEST(ProgressLine, DotsBeyondAnyCountAreReadWithoutOverflow) {
+    const std::string text = " 5" + std::string(60, '4') + "0K .......... 8";
+    const ProgressLine line = ReadProgressLine(text);
+    if (line.outcome != NotProgress) {
+        EXPECT_GE(line.done, 0) << text;
+    }
+}
+
 // What the line gives the fields under each lock: a locked quantity keeps its
 // fields, a locked time takes nothing.
 struct PlanRow {
