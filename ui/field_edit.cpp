@@ -12,6 +12,7 @@
 
 #include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "clipped_mark.h"
 #include "descriptions.h"
 #include "field_notice.h"
 #include "screen_reader.h"
@@ -185,7 +186,8 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
       cursor_(cursor),
       hooks_(std::move(hooks)),
       self_(std::make_shared<FieldEdit*>(this)),
-      mark_(new WaitingMark(field, widget)) {
+      mark_(new WaitingMark(field, widget)),
+      clipped_(new ClippedMark(line)) {
     textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
                                     [this](const QString& text) { TextChangedElsewhere(text); });
     pressFilter_ = std::make_unique<PressFilter>(
@@ -321,6 +323,7 @@ void FieldEdit::Refresh() {
         }
         widget_->update();  // a spin box's arrows follow the value
     }
+    ShowFront();
     UpdateMark();
     if (hooks_.refreshed) {
         hooks_.refreshed();
@@ -329,6 +332,14 @@ void FieldEdit::Refresh() {
 
 void FieldEdit::UpdateMark() {
     mark_->Update();
+}
+
+void FieldEdit::ShowFront() {
+    const bool editing = entered_.has_value();
+    if (!editing && line_->cursorPosition() != 0) {
+        line_->setCursorPosition(0);
+    }
+    clipped_->Update(editing);
 }
 
 void FieldEdit::SelectWhole() {
@@ -590,6 +601,7 @@ void FieldEdit::FocusIn(QFocusEvent* event, const std::function<void()>& base) {
     }
     if (!StaysInField(reason)) {
         RememberEntered();
+        ShowFront();
     }
     if (SelectsOnEntry(reason)) {
         SelectWhole();
@@ -611,6 +623,7 @@ void FieldEdit::FocusOut(QFocusEvent* event, const std::function<void()>& base, 
     if (leaving) {
         entered_.reset();
         hooks_.left();
+        ShowFront();
         UpdateMark();
     }
 }

@@ -25,6 +25,7 @@
 
 namespace veldrum::ui {
 
+class ClippedMark;
 class WaitingMark;
 
 bool IsEnterKey(int key);
@@ -127,6 +128,9 @@ class FieldEdit {
     // The field's own end of an edit; a text put back beeps.
     void Finish(bool leaving);
     void Show(const QString& text);
+    // A field not being edited shows the front of its text, where a number's
+    // leading digits are, and marks a text cut off at its end.
+    void ShowFront();
     void TextChangedElsewhere(const QString& text);
     // A paste taken is heard as what the field now holds.
     void ApplyPaste(const Typing& typing, const QString& pasted);
@@ -165,6 +169,7 @@ class FieldEdit {
     };
     std::optional<Entered> entered_;
     WaitingMark* mark_;
+    ClippedMark* clipped_;
 };
 
 }  // namespace veldrum::ui

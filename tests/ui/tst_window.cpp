@@ -920,6 +920,40 @@ class WindowTest : public QObject {
         QCOMPARE(Shown(Control(QStringLiteral("dedDateEnd"))), QStringLiteral("05/11/2024"));
     }
 
+    // A number too long for its field shows its front, where the leading
+    // digits are, with a mark where it is cut; in the field being edited it
+    // scrolls with the caret as any line edit's text does.
+    void longNumberShowsItsFront() {
+        auto cut = [this](const char* name) {
+            const auto* mark = Control(QString::fromLatin1(name))
+                                   ->findChild<QWidget*>(QStringLiteral("clippedMark"));
+            return mark != nullptr && mark->isVisible();
+        };
+        auto* bits = Control(QStringLiteral("speBit_S"))->findChild<QLineEdit*>();
+        QVERIFY(bits != nullptr);
+        Confirm("speTbit_S", "7");
+        QCOMPARE(bits->text(), QStringLiteral("7696581394432"));  // 7 × 1024^4
+        QCOMPARE(bits->cursorPosition(), 0);
+        QVERIFY(cut("speBit_S"));
+        QVERIFY(!cut("speGbit_S"));  // 7168
+        QVERIFY(!cut("speTbit_S"));
+
+        Control(QStringLiteral("speBit_S"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!cut("speBit_S"));
+        QCOMPARE(bits->selectedText(), bits->text());
+        Control(QStringLiteral("speMB"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(cut("speBit_S"));
+        QCOMPARE(bits->cursorPosition(), 0);
+
+        // Not cut once the number fits again.
+        Confirm("speTbit_S", "1");
+        QCOMPARE(bits->text(), QStringLiteral("1099511627776"));
+        QVERIFY(cut("speBit_S"));
+        Confirm("speGbit_S", "1");
+        QCOMPARE(bits->text(), QStringLiteral("1073741824"));
+        QVERIFY(!cut("speBit_S"));
+    }
+
     // Copying while a typed value waits for Enter takes it first, as Enter
     // would, so the summary agrees with itself.
     void summaryTakesTheWaitingEdit() {
