@@ -186,7 +186,7 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
       cursor_(cursor),
       hooks_(std::move(hooks)),
       self_(std::make_shared<FieldEdit*>(this)),
-      mark_(new WaitingMark(field, widget)),
+      mark_(new WaitingMark(field, widget, line)),
       clipped_(new ClippedMark(line)) {
     textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
                                     [this](const QString& text) { TextChangedElsewhere(text); });

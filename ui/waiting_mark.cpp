@@ -3,6 +3,7 @@
 #include "waiting_mark.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -10,28 +11,38 @@
 namespace veldrum::ui {
 namespace {
 
-constexpr int kSide = 6;  // pixels along each edge of the field's corner
+constexpr int kSide = 7;  // pixels along each edge of the text's corner
+
+// The top right corner of where the field's text goes, clear of the frame,
+// the spin buttons and the drop-down button, in the widget's coordinates.
+QPoint TextTopRight(const QWidget* widget, const QLineEdit* line) {
+    if (line != widget) {
+        return line->geometry().topRight();
+    }
+    return line->contentsRect().marginsRemoved(line->textMargins()).topRight();
+}
 
 }  // namespace
 
-WaitingMark::WaitingMark(const Field& field, QWidget* fieldWidget)
-    : QWidget(fieldWidget), field_(field) {
+WaitingMark::WaitingMark(const Field& field, QWidget* fieldWidget, const QLineEdit* line)
+    : QWidget(fieldWidget), field_(field), line_(line) {
     setObjectName(QStringLiteral("waitingMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // Inside the frame, so that the frame's own line stays whole.
-    const int frame = fieldWidget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    setGeometry(frame, frame, kSide, kSide);
     hide();
 }
 
 void WaitingMark::Update() {
     const bool waiting = field_.UserChanged() && field_.Enabled();
     if (waiting != isVisible()) {
-        setVisible(waiting);
         if (waiting) {
+            // Away from the focus frame's rounded corner, which has the
+            // same colour, and from the digits, which start at the left.
+            const QPoint corner = TextTopRight(parentWidget(), line_);
+            setGeometry(corner.x() + 1 - kSide, corner.y(), kSide, kSide);
             raise();  // above the line edit, which the widget made later
         }
+        setVisible(waiting);
     }
 }
 
@@ -46,7 +57,7 @@ void WaitingMark::paintEvent(QPaintEvent*) {
     QPainterPath corner;
     corner.moveTo(0, 0);
     corner.lineTo(kSide, 0);
-    corner.lineTo(0, kSide);
+    corner.lineTo(kSide, kSide);
     corner.closeSubpath();
     painter.fillPath(corner, palette().color(QPalette::Highlight));
 }
