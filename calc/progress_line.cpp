@@ -6,7 +6,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 // GCC 12 inlines libstdc++'s regex compiler deep enough at -O1 with the
 // sanitizers to warn of a std::function it cannot see initialised; the
 // warning is about the library, not this file.

@@ -202,11 +202,8 @@ QString DateEdit::RefusedText(const std::string& text) const {
 
 void DateEdit::contextMenuEvent(QContextMenuEvent* event) {
     edit_.ContextMenu(event, [this, event] {
-        if (actions().isEmpty()) {
-            QLineEdit::contextMenuEvent(event);
-        } else {
-            ShowContextMenu(this, this, event);
-        }
+        ShowContextMenu(this, this, event);
+        event->accept();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -126,11 +127,32 @@ bool StaysInField(Qt::FocusReason reason) {
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
-void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event) {
+void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event,
+                     std::optional<QAbstractSpinBox::StepEnabled> steps) {
     const std::unique_ptr<QMenu> menu(line->createStandardContextMenu());
+    // A popup takes the application's font, not its field's.
+    menu->setFont(line->font());
+    QAction* up = nullptr;
+    QAction* down = nullptr;
+    if (steps) {
+        // As QAbstractSpinBox builds its menu, which has no room for more.
+        menu->addSeparator();
+        up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+        up->setEnabled(steps->testFlag(QAbstractSpinBox::StepUpEnabled));
+        down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+        down->setEnabled(steps->testFlag(QAbstractSpinBox::StepDownEnabled));
+    }
     menu->addSeparator();
     menu->addActions(widget->actions());
-    menu->exec(event->globalPos());
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : widget->mapToGlobal(widget->rect().center());
+    const QPointer<QWidget> alive(widget);
+    const QAction* chosen = menu->exec(at);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(alive.data());
+    if (spin != nullptr && chosen != nullptr && (chosen == up || chosen == down)) {
+        spin->stepBy(chosen == up ? 1 : -1);
+    }
 }
 
 QString RefusalNotice(const Field& field, Refusal why, const QString& input) {

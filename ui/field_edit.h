@@ -39,9 +39,10 @@ bool TypesText(const QKeyEvent* event);
 // such as the warning box. Such a change neither enters nor leaves a field.
 bool StaysInField(Qt::FocusReason reason);
 
-// The line edit's own context menu with the widget's commands (its actions)
-// after it.
-void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event);
+// The line edit's own context menu in the field's font, then a spin box's
+// steps (given what they may do), then the widget's commands (its actions).
+void ShowContextMenu(QWidget* widget, QLineEdit* line, const QContextMenuEvent* event,
+                     std::optional<QAbstractSpinBox::StepEnabled> steps = std::nullopt);
 
 // Why a key or a paste was refused or cut, as the notice at the field says
 // it: "Not a size: 100 Mbps" (the pasted text shortened to one short line),

@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -159,35 +158,10 @@ void NumericEdit::TakeDrop() {
 }
 
 void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
-    edit_.ContextMenu(event, [this, event] { ShowMenu(event); });
-}
-
-void NumericEdit::ShowMenu(QContextMenuEvent* event) {
-    if (actions().isEmpty()) {
-        QAbstractSpinBox::contextMenuEvent(event);
-        return;
-    }
-    // As QAbstractSpinBox builds its menu, which has no room for more.
-    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
-    menu->addSeparator();
-    const StepEnabled steps = stepEnabled();
-    QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
-    up->setEnabled(steps.testFlag(StepUpEnabled));
-    QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
-    down->setEnabled(steps.testFlag(StepDownEnabled));
-    menu->addSeparator();
-    menu->addActions(actions());
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse
-                          ? event->globalPos()
-                          : mapToGlobal(QPoint(width() / 2, height() / 2));
-    const QPointer<NumericEdit> self(this);
-    const QAction* chosen = menu->exec(at);
-    if (self != nullptr && chosen == up) {
-        stepBy(1);
-    } else if (self != nullptr && chosen == down) {
-        stepBy(-1);
-    }
-    event->accept();
+    edit_.ContextMenu(event, [this, event] {
+        ShowContextMenu(this, lineEdit(), event, stepEnabled());
+        event->accept();
+    });
 }
 
 void NumericEdit::changeEvent(QEvent* event) {

@@ -71,7 +71,6 @@ class NumericEdit : public QAbstractSpinBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowMenu(QContextMenuEvent* event);
     // Accepts a drag or drop of text as a copy, or ignores it; whether it did.
     bool AcceptDrop(QDropEvent* event) const;
     // The dropped text, once the focus is here; run from the event loop, as

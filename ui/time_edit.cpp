@@ -77,11 +77,8 @@ void TimeEdit::focusOutEvent(QFocusEvent* event) {
 
 void TimeEdit::contextMenuEvent(QContextMenuEvent* event) {
     edit_.ContextMenu(event, [this, event] {
-        if (actions().isEmpty()) {
-            QAbstractSpinBox::contextMenuEvent(event);
-        } else {
-            ShowContextMenu(this, lineEdit(), event);
-        }
+        ShowContextMenu(this, lineEdit(), event, stepEnabled());
+        event->accept();
     });
 }
 

@@ -1367,17 +1367,21 @@ class WindowTest : public QObject {
         QFETCH(QString, field);
         Control(field)->setFocus(Qt::TabFocusReason);
         QString active;
-        QTimer::singleShot(50, this, [&active] {
+        QString font;
+        QTimer::singleShot(50, this, [&active, &font] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu != nullptr) {
                 active = menu->activeAction() != nullptr ? menu->activeAction()->text()
                                                          : QStringLiteral("(none)");
+                font = menu->font().family();
                 menu->close();
             }
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(!active.isEmpty());
         QVERIFY2(active != QStringLiteral("(none)"), "no command active");
+        // The window's font, as in the limit submenu it may open.
+        QCOMPARE(font, window->font().family());
     }
 
     // A date's text is one run of attributes, so a screen reader that joins
