@@ -14,7 +14,6 @@ namespace veldrum::ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(kTitle));
-    setApplicationDisplayName(QString::fromLatin1(kTitle));
     setDesktopFileName(QStringLiteral("io.github.veldrum.veldrum"));
     SetIconAfterFirstPaint(*this);
     AddTahomaLookAlike();
