@@ -33,6 +33,10 @@ QRect Contents(const QLineEdit* line) {
         .marginsRemoved(line->textMargins());
 }
 
+int Room(const QLineEdit* line) {
+    return Contents(line).width() - 2 * kTextMargin;
+}
+
 }  // namespace
 
 ClippedMark::ClippedMark(QLineEdit* line) : QWidget(line), line_(line) {
@@ -42,16 +46,18 @@ ClippedMark::ClippedMark(QLineEdit* line) : QWidget(line), line_(line) {
     hide();
 }
 
+bool ClippedMark::TooLong(const QLineEdit* line) {
+    return line->fontMetrics().horizontalAdvance(line->text()) > Room(line);
+}
+
 void ClippedMark::Update(bool editing) {
-    const QRect contents = Contents(line_);
-    const QFontMetrics metrics = line_->fontMetrics();
-    const int room = contents.width() - 2 * kTextMargin;
-    const bool clipped =
-        !editing && line_->cursorPosition() == 0 && metrics.horizontalAdvance(line_->text()) > room;
+    const bool clipped = !editing && line_->cursorPosition() == 0 && TooLong(line_);
     if (clipped) {
         // From the end of the characters that fit whole beside the mark to
         // the contents' right edge, as an elided text would be drawn.
-        const QString elided = metrics.elidedText(line_->text(), Qt::ElideRight, room);
+        const QRect contents = Contents(line_);
+        const QFontMetrics metrics = line_->fontMetrics();
+        const QString elided = metrics.elidedText(line_->text(), Qt::ElideRight, Room(line_));
         const int left =
             contents.left() + kTextMargin + metrics.horizontalAdvance(elided.chopped(1));
         setGeometry(left, contents.top(), contents.right() + 1 - left, contents.height());

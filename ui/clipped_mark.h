@@ -18,6 +18,9 @@ class ClippedMark : public QWidget {
   public:
     explicit ClippedMark(QLineEdit* line);
 
+    // Whether the line edit's text is wider than the room it has.
+    static bool TooLong(const QLineEdit* line);
+
     // Shown exactly while the field is not being edited and its line edit
     // shows the front of a text too long for it. Call after the text changed
     // and on entering and leaving.

@@ -358,7 +358,9 @@ void FieldEdit::UpdateMark() {
 
 void FieldEdit::ShowFront() {
     const bool editing = entered_.has_value();
-    if (!editing && line_->cursorPosition() != 0) {
+    // A text that fits shows whole wherever the caret is; moving it would
+    // only be more for a screen reader to hear.
+    if (!editing && line_->cursorPosition() != 0 && ClippedMark::TooLong(line_)) {
         line_->setCursorPosition(0);
     }
     clipped_->Update(editing);
