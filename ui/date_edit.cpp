@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -374,8 +375,25 @@ void DateEdit::focusOutEvent(QFocusEvent* event) {
     if (!stays && !StaysInField(event->reason())) {
         closeCalendar();
     }
+    const bool leaving = !stays && !StaysInField(event->reason());
     edit_.FocusOut(
-        event, [this, event] { QLineEdit::focusOutEvent(event); }, stays);
+        event,
+        [this, event, leaving] {
+            if (!leaving) {
+                QLineEdit::focusOutEvent(event);
+                return;
+            }
+            // The selection goes once the next control has the focus: dropped
+            // now, a screen reader says "unselected" of the field being left.
+            QFocusEvent keepsSelection(QEvent::FocusOut, Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&keepsSelection);
+            QTimer::singleShot(0, this, [this] {
+                if (!hasFocus()) {
+                    deselect();
+                }
+            });
+        },
+        stays);
 }
 
 }  // namespace veldrum::ui

@@ -215,6 +215,7 @@ def main():
         fail("the start date %r not heard whole: %r" % (start_date, heard))
 
     heard = tab_to(1, WORDS["now"])
+    no_noise("leaving the start date", heard)
     heard = step("Space on Now", ["space"], WORDS["start"])
     if not any(line.startswith(WORDS["start"]) and WORDS["ends"] in line for line in heard):
         fail("Now: no start and end in %r" % heard)
