@@ -377,11 +377,15 @@ Typing PasteNumeric(const EditState& state, std::string_view pasted,
 
 Typing StepNumeric(const EditState& state, int steps, const NumericSettings& settings,
                    const Locale& locale) {
-    const long double value =
-        ClampNumber(ParseNumber(state.text, locale) + steps, settings.maximum);
+    const long double stepped = ParseNumber(state.text, locale) + steps;
+    const long double value = ClampNumber(stepped, settings.maximum);
     std::string text = FormatNumber(value, settings.decimals, settings.thousands, locale);
     const int caret = MapNumericCaret(state.text, state.caret, text, locale);
-    return UnlessSame(state, {TypingOutcome::Edited, std::move(text), caret, {}});
+    Typing out = UnlessSame(state, {TypingOutcome::Edited, std::move(text), caret, {}});
+    if (stepped > settings.maximum) {
+        out.refusal = Refusal::PastMaximum;
+    }
+    return out;
 }
 
 StepDirections NumericSteps(std::string_view text, const NumericSettings& settings,

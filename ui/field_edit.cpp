@@ -491,7 +491,9 @@ void FieldEdit::Step(int steps) {
     }
     // The field's observer shows it, keeping the selection.
     field_.Take(typing);
-    if (typing.outcome == TypingOutcome::Edited) {
+    if (typing.refusal != Refusal::None) {
+        ShowFieldNotice(widget_, RefusalNotice(field_, typing.refusal, {}));
+    } else if (typing.outcome == TypingOutcome::Edited) {
         EndFieldNotice(widget_);
     }
     UpdateMark();

@@ -55,7 +55,7 @@ std::string Mark(const Typing& t) {
     return out;
 }
 
-enum class Act { Type, Backspace, Delete, Paste };
+enum class Act { Type, Backspace, Delete, Paste, StepUp };
 
 Typing Apply(const Marked& m, Act act, std::string_view arg, const NumericSettings& settings,
              const Locale& locale) {
@@ -69,6 +69,8 @@ Typing Apply(const Marked& m, Act act, std::string_view arg, const NumericSettin
             return PressNumeric(state, FieldKey::Delete, settings, locale);
         case Act::Paste:
             return PasteNumeric(state, arg, settings, locale);
+        case Act::StepUp:
+            return StepNumeric(state, 1, settings, locale);
     }
     return {};
 }
@@ -169,6 +171,22 @@ const Row kRows[] = {
      {3, true, kPeta, false},
      "|1.12589990684262E015",
      Moved,
+     PastMaximum},
+    // a step that would pass the maximum stops there, and says so
+    {"step_up_within_the_maximum",
+     "|1,022.500",
+     Act::StepUp,
+     "",
+     {3, true, 1024, false},
+     "|1,023.500",
+     Edited},
+    {"step_up_past_the_maximum",
+     "|1,023.500",
+     Act::StepUp,
+     "",
+     {3, true, 1024, false},
+     "|1,024.000",
+     Edited,
      PastMaximum},
     // no value is below 0: a sign has no place
     {"minus_refused", "|5", Act::Type, "-", kWhole, "|5", Refused, NoPlace},
