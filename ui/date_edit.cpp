@@ -372,10 +372,10 @@ void DateEdit::focusInEvent(QFocusEvent* event) {
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     const bool stays = FocusInCalendar();
-    if (!stays && !StaysInField(event->reason())) {
+    const bool leaving = !stays && !StaysInField(event->reason());
+    if (leaving) {
         closeCalendar();
     }
-    const bool leaving = !stays && !StaysInField(event->reason());
     edit_.FocusOut(
         event,
         [this, event, leaving] {
