@@ -45,10 +45,12 @@ QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond)
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const RateTool& tool = RateTools()[static_cast<size_t>(i)];
             const auto option = RateLimitOption(tool, speed);
-            // The option stands beside its tool, where a key would.
-            entries[i]->setText(option ? Text(tool.name) + QLatin1Char('\t') +
-                                             Shown(tool, speed, *option)
-                                       : Text(tool.name));
+            // The option stands beside its tool, where a key would, and so
+            // does why there is none.
+            entries[i]->setText(Text(tool.name) + QLatin1Char('\t') +
+                                (option ? Shown(tool, speed, *option)
+                                        : QCoreApplication::translate(
+                                              "Limits", "none, below the smallest it takes")));
             entries[i]->setEnabled(option.has_value());
         }
     });

@@ -1179,6 +1179,9 @@ class WindowTest : public QObject {
         for (qsizetype i = 0; i < entries.size(); ++i) {
             QCOMPARE(entries[i]->isEnabled(), !copied[i].isEmpty());
             if (copied[i].isEmpty()) {
+                // A greyed entry says why.
+                QCOMPARE(entries[i]->text().section(QLatin1Char('\t'), 1),
+                         QStringLiteral("none, below the smallest it takes"));
                 continue;
             }
             QGuiApplication::clipboard()->clear();

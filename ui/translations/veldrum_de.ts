@@ -531,6 +531,10 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>none, below the smallest it takes</source>
+        <translation>keine, unter der kleinsten, die es annimmt</translation>
+    </message>
+    <message>
         <source>%1, the largest it takes</source>
         <translation>%1, die größte, die es annimmt</translation>
     </message>

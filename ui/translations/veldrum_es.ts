@@ -531,6 +531,10 @@ Es posible que los resultados no sean exactos</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>none, below the smallest it takes</source>
+        <translation>ninguno, por debajo del mínimo que acepta</translation>
+    </message>
+    <message>
         <source>%1, the largest it takes</source>
         <translation>%1, el mayor que acepta</translation>
     </message>

@@ -531,6 +531,10 @@ Les résultats peuvent être imprécis</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>none, below the smallest it takes</source>
+        <translation>aucune, sous la plus petite qu’il accepte</translation>
+    </message>
+    <message>
         <source>%1, the largest it takes</source>
         <translation>%1, la plus grande qu’il accepte</translation>
     </message>

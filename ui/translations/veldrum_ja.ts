@@ -530,6 +530,10 @@ Results may not be accurate</source>
 <context>
     <name>Limits</name>
     <message>
+        <source>none, below the smallest it takes</source>
+        <translation>なし (受け付ける最小値未満)</translation>
+    </message>
+    <message>
         <source>%1, the largest it takes</source>
         <translation>%1 (受け付ける最大値)</translation>
     </message>

@@ -531,6 +531,10 @@ Resultaten är kanske inte exakta</translation>
 <context>
     <name>Limits</name>
     <message>
+        <source>none, below the smallest it takes</source>
+        <translation>ingen, under den minsta som den tar</translation>
+    </message>
+    <message>
         <source>%1, the largest it takes</source>
         <translation>%1, den största som den tar</translation>
     </message>
