@@ -76,17 +76,21 @@ Locks LocksOf(const Pins& pins) {
 }
 
 bool FieldEnabled(const FieldInfo& field, const Pins& pins) {
+    return !IsDown(pins, PinOf(field));
+}
+
+int PinOf(const FieldInfo& field) {
     switch (field.group) {
         case Group::Size:
-            return !pins.size;
+            return pin::Size;
         case Group::SpeedBits:
         case Group::SpeedBytes:
-            return !pins.speedBits;
+            return pin::SpeedBits;
         case Group::Times:
         case Group::Duration:
             break;
     }
-    return !pins.times;
+    return pin::Times;
 }
 
 bool NowEnabled(const Pins& pins) {

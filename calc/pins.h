@@ -36,6 +36,8 @@ Locks LocksOf(const Pins& pins);
 
 // Whether a field may be edited under these pins: not while its quantity is locked.
 bool FieldEnabled(const FieldInfo& field, const Pins& pins);
+// The first pin of the field's quantity, which locks the field.
+int PinOf(const FieldInfo& field);
 // The Now button moves the start, so it follows the time's lock.
 bool NowEnabled(const Pins& pins);
 

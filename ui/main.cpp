@@ -28,6 +28,7 @@
 #include "calc/progress_paste.h"
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
+#include "clipped_mark.h"
 #include "clock.h"
 #include "core_text.h"
 #include "date_edit.h"
@@ -53,15 +54,6 @@ namespace {
 // A caption of the layout table in the user's language.
 QString Caption(std::string_view caption) {
     return QCoreApplication::translate("Window", std::string(caption).c_str());
-}
-
-// Whether the line edit shows the whole of its text.
-bool TextFits(const QLineEdit& edit) {
-    constexpr int kLineEditMargin = 2;  // QLineEdit's own, on either side of the text
-    const QMargins margins = edit.textMargins();
-    const int room =
-        edit.contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditMargin;
-    return edit.fontMetrics().horizontalAdvance(edit.text()) <= room;
 }
 
 // Whether the widget or one of its parts has the keyboard focus.
@@ -421,12 +413,16 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
     if (field.UserChanged()) {
         tip += QLatin1Char('\n') + WaitingMark::ToolTipLine();
     }
+    // A field greyed out by a lock says so, and how to lift it.
+    if (!field.Enabled()) {
+        tip += QLatin1Char('\n') + PinToolTip(PinOf(field.Info()), true);
+    }
     // A text wider than its field shows only its start, which reads as another number.
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit == nullptr) {
         edit = widget->findChild<const QLineEdit*>();
     }
-    if (edit != nullptr && !TextFits(*edit)) {
+    if (edit != nullptr && ClippedMark::TooLong(edit)) {
         tip = edit->text() + QLatin1Char('\n') + tip;
     }
     return tip;

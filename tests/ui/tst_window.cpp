@@ -477,25 +477,31 @@ class WindowTest : public QObject {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("downAfterKey");
+        QTest::addColumn<QString>("lockedField");  // one the pin greys out
         QTest::newRow("sbSize") << QStringLiteral("sbSize") << QStringLiteral("size")
-                                << QStringLiteral("Ctrl+1")
-                                << QStringList{QStringLiteral("sbSize")};
+                                << QStringLiteral("Ctrl+1") << QStringList{QStringLiteral("sbSize")}
+                                << QStringLiteral("speGB");
         const QStringList speed{QStringLiteral("sbSpeedBits"), QStringLiteral("sbSpeedBytes")};
         const QStringList time{QStringLiteral("sbTimes"), QStringLiteral("sbDuration")};
-        QTest::newRow("sbSpeedBits") << QStringLiteral("sbSpeedBits") << QStringLiteral("speed")
-                                     << QStringLiteral("Ctrl+2") << speed;
-        QTest::newRow("sbSpeedBytes") << QStringLiteral("sbSpeedBytes") << QStringLiteral("speed")
-                                      << QStringLiteral("Ctrl+2") << speed;
+        QTest::newRow("sbSpeedBits")
+            << QStringLiteral("sbSpeedBits") << QStringLiteral("speed") << QStringLiteral("Ctrl+2")
+            << speed << QStringLiteral("speKbyte_S");
+        QTest::newRow("sbSpeedBytes")
+            << QStringLiteral("sbSpeedBytes") << QStringLiteral("speed") << QStringLiteral("Ctrl+2")
+            << speed << QStringLiteral("speBit_S");
         QTest::newRow("sbTimes") << QStringLiteral("sbTimes") << QStringLiteral("time")
-                                 << QStringLiteral("Ctrl+3") << time;
-        QTest::newRow("sbDuration") << QStringLiteral("sbDuration") << QStringLiteral("time")
-                                    << QStringLiteral("Ctrl+3") << time;
+                                 << QStringLiteral("Ctrl+3") << time
+                                 << QStringLiteral("dedDateEnd");
+        QTest::newRow("sbDuration")
+            << QStringLiteral("sbDuration") << QStringLiteral("time") << QStringLiteral("Ctrl+3")
+            << time << QStringLiteral("speHours");
     }
     void pinToolTips() {
         QFETCH(QString, pin);
         QFETCH(QString, quantity);
         QFETCH(QString, key);
         QFETCH(QStringList, downAfterKey);
+        QFETCH(QString, lockedField);
         const QString tip = HoverToolTip(Control(pin));
         QVERIFY2(tip.startsWith(QStringLiteral("Lock the ") + quantity), qPrintable(tip));
         QVERIFY2(tip.contains(key), qPrintable(tip));
@@ -508,12 +514,19 @@ class WindowTest : public QObject {
             QVERIFY2(button->isChecked() == downAfterKey.contains(QString::fromLatin1(name)), name);
         }
 
-        // While locked, the tip says how to unlock, and after it how to lock again.
+        // While locked, the tip says how to unlock, and after it how to lock
+        // again; a field greyed out by the lock says the same.
         const QString locked = HoverToolTip(Control(pin));
         QVERIFY2(locked.startsWith(QStringLiteral("Unlock the ") + quantity), qPrintable(locked));
         QVERIFY2(locked.contains(key), qPrintable(locked));
+        QWidget* field = Control(lockedField);
+        QVERIFY(!field->isEnabled());
+        QVERIFY2(HoverToolTip(field).endsWith(QLatin1Char('\n') + locked),
+                 qPrintable(HoverToolTip(field)));
         QTest::keySequence(window.get(), QKeySequence(key));
         QCOMPARE(HoverToolTip(Control(pin)), tip);
+        QVERIFY2(!HoverToolTip(field).contains(QStringLiteral("Unlock")),
+                 qPrintable(HoverToolTip(field)));
     }
 
     // A date's tooltip is the full date with its weekday, in the locale's
