@@ -559,6 +559,13 @@ FieldEdit::Key FieldEdit::KeyPress(QKeyEvent* event) {
         event->accept();
         return Key::Taken;
     }
+    // A spin box ignores a step up at its maximum without a sound; it says why.
+    if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && field_.Enabled() && !field_.CanStep().up) {
+        event->accept();
+        QApplication::beep();
+        ShowFieldNotice(widget_, RefusalNotice(field_, Refusal::PastMaximum, {}));
+        return Key::Taken;
+    }
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         event->accept();
         ApplyAndTell(field_.Press(State(), key == Qt::Key_Backspace ? FieldKey::Backspace
