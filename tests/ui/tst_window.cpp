@@ -1400,6 +1400,30 @@ class WindowTest : public QObject {
         QCOMPARE(font, window->font().family());
     }
 
+    // Every spin field's context menu steps it as its arrows do, the start
+    // time's among them, which has no commands of its own.
+    void contextMenuSteps() {
+        QWidget* start = Control(QStringLiteral("speTimeStart"));
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Shown(start), QStringLiteral("10:00:00"));
+        QTimer::singleShot(50, this, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("&Step up")) {
+                    menu->setActiveAction(action);
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, start->rect().center(),
+                                 start->mapToGlobal(start->rect().center()));
+        QApplication::sendEvent(start, &opened);
+        QCOMPARE(Shown(start), QStringLiteral("11:00:00"));  // the hours, where the caret is
+    }
+
     // A date's text is one run of attributes, so a screen reader that joins
     // the runs reads it whole.
     void dateTextOneRun() {
