@@ -901,6 +901,12 @@ class WindowTest : public QObject {
         QCOMPARE(Shown(speed), QStringLiteral("1.000"));
         QVERIFY(waits("speKbyte_S"));
         QVERIFY(HoverToolTip(speed).endsWith(kWaitingTip));
+        // In the text's top right corner, clear of the digits at its left
+        // and of the spin buttons.
+        const QRect mark = speed->findChild<QWidget*>(QStringLiteral("waitingMark"))->geometry();
+        const QRect text = speed->findChild<QLineEdit*>()->geometry();
+        QVERIFY(text.contains(mark));
+        QCOMPARE(mark.topRight(), text.topRight());
         QTest::keyClick(speed, Qt::Key_Return);
         QVERIFY(!waits("speKbyte_S"));
         QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("716800"));
