@@ -208,8 +208,7 @@ FieldEdit::FieldEdit(QWidget* widget, QLineEdit* line, Field& field, EnterOn ent
       cursor_(cursor),
       hooks_(std::move(hooks)),
       self_(std::make_shared<FieldEdit*>(this)),
-      mark_(new WaitingMark(field, widget, line)),
-      clipped_(new ClippedMark(line)) {
+      mark_(new WaitingMark(field, widget, line)) {
     textChanged_ = QObject::connect(line_, &QLineEdit::textChanged, widget_,
                                     [this](const QString& text) { TextChangedElsewhere(text); });
     pressFilter_ = std::make_unique<PressFilter>(
@@ -358,12 +357,20 @@ void FieldEdit::UpdateMark() {
 
 void FieldEdit::ShowFront() {
     const bool editing = entered_.has_value();
+    const bool tooLong = ClippedMark::TooLong(line_);
     // A text that fits shows whole wherever the caret is; moving it would
     // only be more for a screen reader to hear.
-    if (!editing && line_->cursorPosition() != 0 && ClippedMark::TooLong(line_)) {
+    if (!editing && tooLong && line_->cursorPosition() != 0) {
         line_->setCursorPosition(0);
     }
-    clipped_->Update(editing);
+    // Made once a text is too long, which most fields never are, so that
+    // the start-up does not pay for it.
+    if (clipped_ == nullptr && tooLong) {
+        clipped_ = new ClippedMark(line_);
+    }
+    if (clipped_ != nullptr) {
+        clipped_->Update(editing);
+    }
 }
 
 void FieldEdit::SelectWhole() {

@@ -170,7 +170,7 @@ class FieldEdit {
     };
     std::optional<Entered> entered_;
     WaitingMark* mark_;
-    ClippedMark* clipped_;
+    ClippedMark* clipped_ = nullptr;
 };
 
 }  // namespace veldrum::ui
