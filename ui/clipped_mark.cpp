@@ -50,9 +50,8 @@ bool ClippedMark::TooLong(const QLineEdit* line) {
     return line->fontMetrics().horizontalAdvance(line->text()) > Room(line);
 }
 
-void ClippedMark::Update(bool editing) {
-    const bool clipped = !editing && line_->cursorPosition() == 0 && TooLong(line_);
-    if (clipped) {
+void ClippedMark::Update(bool shown) {
+    if (shown) {
         // From the end of the characters that fit whole beside the mark to
         // the contents' right edge, as an elided text would be drawn.
         const QRect contents = Contents(line_);
@@ -63,7 +62,7 @@ void ClippedMark::Update(bool editing) {
         setGeometry(left, contents.top(), contents.right() + 1 - left, contents.height());
         raise();
     }
-    setVisible(clipped);
+    setVisible(shown);
 }
 
 void ClippedMark::paintEvent(QPaintEvent*) {

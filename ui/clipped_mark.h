@@ -8,10 +8,10 @@
 namespace veldrum::ui {
 
 // The mark of a field whose text runs past its right edge while it is not
-// being edited: "…" over the last visible characters, on the field's own
-// base, so that the head of a long number is not taken for all of it. The
-// tooltip and a screen reader give the whole text. It lets every click
-// through to the field.
+// being edited and shows its front: "…" over the last visible characters, on
+// the field's own base, so that the head of a long number is not taken for
+// all of it. The tooltip and a screen reader give the whole text. It lets
+// every click through to the field.
 class ClippedMark : public QWidget {
     Q_OBJECT
 
@@ -21,10 +21,9 @@ class ClippedMark : public QWidget {
     // Whether the line edit's text is wider than the room it has.
     static bool TooLong(const QLineEdit* line);
 
-    // Shown exactly while the field is not being edited and its line edit
-    // shows the front of a text too long for it. Call after the text changed
-    // and on entering and leaving.
-    void Update(bool editing);
+    // Shown or hidden; shown, it lies over the end of the text that fits.
+    // Call after the text changed and on entering and leaving.
+    void Update(bool shown);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

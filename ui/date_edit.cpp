@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -372,28 +371,11 @@ void DateEdit::focusInEvent(QFocusEvent* event) {
 
 void DateEdit::focusOutEvent(QFocusEvent* event) {
     const bool stays = FocusInCalendar();
-    const bool leaving = !stays && !StaysInField(event->reason());
-    if (leaving) {
+    if (!stays && !StaysInField(event->reason())) {
         closeCalendar();
     }
     edit_.FocusOut(
-        event,
-        [this, event, leaving] {
-            if (!leaving) {
-                QLineEdit::focusOutEvent(event);
-                return;
-            }
-            // The selection goes once the next control has the focus: dropped
-            // now, a screen reader says "unselected" of the field being left.
-            QFocusEvent keepsSelection(QEvent::FocusOut, Qt::PopupFocusReason);
-            QLineEdit::focusOutEvent(&keepsSelection);
-            QTimer::singleShot(0, this, [this] {
-                if (!hasFocus()) {
-                    deselect();
-                }
-            });
-        },
-        stays);
+        event, [this, event] { QLineEdit::focusOutEvent(event); }, stays);
 }
 
 }  // namespace veldrum::ui

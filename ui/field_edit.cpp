@@ -356,20 +356,19 @@ void FieldEdit::UpdateMark() {
 }
 
 void FieldEdit::ShowFront() {
-    const bool editing = entered_.has_value();
-    const bool tooLong = ClippedMark::TooLong(line_);
     // A text that fits shows whole wherever the caret is; moving it would
     // only be more for a screen reader to hear.
-    if (!editing && tooLong && line_->cursorPosition() != 0) {
+    const bool cut = !entered_.has_value() && ClippedMark::TooLong(line_);
+    if (cut && line_->cursorPosition() != 0) {
         line_->setCursorPosition(0);
     }
-    // Made once a text is too long, which most fields never are, so that
-    // the start-up does not pay for it.
-    if (clipped_ == nullptr && tooLong) {
+    // Made once a text is cut, which most fields never are, so that the
+    // start-up does not pay for it.
+    if (clipped_ == nullptr && cut) {
         clipped_ = new ClippedMark(line_);
     }
     if (clipped_ != nullptr) {
-        clipped_->Update(editing);
+        clipped_->Update(cut);
     }
 }
 
