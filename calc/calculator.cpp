@@ -45,10 +45,11 @@ void WriteDuration(FieldSet& fields, int64_t ms, DateTime today) {
 }
 
 // A quantity beyond its limit is cut to it; the user hears of it once, before
-// any field of that quantity shows the cut value.
+// any field of that quantity shows the cut value. Only an edit warns: a field
+// passed through derives again what the fields already show, cut as before.
 class LimitCut {
   public:
-    // `warned`: the command has shown its one box already.
+    // `warned`: the command has shown its one box already, or is no edit.
     LimitCut(Form& form, const FieldSet::NoticeHold& hold, bool warned = false)
         : form_(form), hold_(hold), warned_(warned) {}
 
@@ -59,11 +60,12 @@ class LimitCut {
         if (!(quantity > limit)) {
             return;
         }
+        const LimitCutOf cut{QuantityOf(group), quantity};
         quantity = limit;
         if (!warned_) {
             warned_ = true;
             hold_.Flush();
-            form_.ShowError(Warning::Limit);
+            form_.ShowError(Warning::Limit, cut);
         }
     }
 
@@ -124,6 +126,8 @@ class Recalculation {
 
     void Convert(const Field& edited);
     void Propagate(Group edited, Quantity previous);
+    // Start and end moved together, as a time of 0 has them; nothing derived.
+    void PlaceOnly() { UpdateTimes(); }
 
   private:
     // The base quantity of a group, in its base unit.
@@ -392,9 +396,9 @@ Quantity Calculator::Run(int tag, Field* edited, bool warned) {
 
     // Full precision while calculating.
     SetDecimals(fields, [](const NumericField&) { return 3; });
-    Recalculation recalculation(form_, hold, tag, moments_, warned);
-    const std::optional<Visits> visits =
-        Visit(visits_, tag, typed, recalculation.Shown(quantity) == 0);
+    Recalculation recalculation(form_, hold, tag, moments_, warned || !typed);
+    const bool zero = recalculation.Shown(quantity) == 0;
+    const std::optional<Visits> visits = Visit(visits_, tag, typed, zero);
     if (visits) {
         visits_ = *visits;
         if (edited != nullptr) {
@@ -405,6 +409,9 @@ Quantity Calculator::Run(int tag, Field* edited, bool warned) {
             // The calculation took the edit; passing through the field later is no edit.
             edited->SetUserChanged(false);
         }
+    } else if (edited != nullptr && typed && MovesOnlyTheCalendar(tag, zero)) {
+        recalculation.PlaceOnly();
+        edited->SetUserChanged(false);
     }
     SetDecimals(fields, FractionDecimals);
     return ChangedQuantity(fields, quantity, before);

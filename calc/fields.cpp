@@ -306,7 +306,9 @@ bool DateField::Confirm(DateTime today) {
         lastDate_ = Text();
         return true;
     }
+    // The date last taken is back: nothing was edited.
     SetText(lastDate_);
+    SetUserChanged(false);
     return false;
 }
 

@@ -13,6 +13,14 @@ namespace veldrum {
 // The calculation's one warning: some values were cut to their limits.
 enum class Warning { Limit };
 
+// The first cut of a calculation: the quantity cut to its limit and the
+// amount it would have had, in its base unit (bytes, bytes/s, seconds), so
+// that the warning can say how far the values disagree.
+struct LimitCutOf {
+    Quantity quantity = Quantity::None;
+    long double needed = 0;
+};
+
 // What the calculation needs of the window; tests supply a fake one.
 class Form {
   public:
@@ -21,7 +29,7 @@ class Form {
     virtual FieldSet& Fields() = 0;
     virtual Locks LockState() const = 0;
     // Modal: returns when the user has dismissed the warning.
-    virtual void ShowError(Warning warning) = 0;
+    virtual void ShowError(Warning warning, const LimitCutOf& cut) = 0;
     // The current local wall-clock date and time.
     virtual DateTime Now() = 0;
     // How far the user's clocks are ahead of UTC, in milliseconds, at a

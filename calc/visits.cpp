@@ -8,7 +8,8 @@ namespace veldrum {
 
 std::optional<Visits> Visit(Visits visits, int tag, bool changed, bool quantityIsZero) {
     const Quantity quantity = QuantityOfTag(tag);
-    if (quantity != Quantity::None && !changed && quantityIsZero) {
+    if (quantity != Quantity::None && quantityIsZero &&
+        (!changed || MovesOnlyTheCalendar(tag, quantityIsZero))) {
         return std::nullopt;
     }
     const bool sameQuantity =
@@ -18,6 +19,10 @@ std::optional<Visits> Visit(Visits visits, int tag, bool changed, bool quantityI
     }
     visits.current = tag;
     return visits;
+}
+
+bool MovesOnlyTheCalendar(int tag, bool quantityIsZero) {
+    return quantityIsZero && tag >= tag::TimeStart && tag <= tag::DateEnd;
 }
 
 }  // namespace veldrum

@@ -19,6 +19,12 @@ struct Visits {
 // the call is no visit at all: a field passed through without a change while
 // its quantity is 0 says nothing about what the user knows. Every call for
 // the current quantity, in whichever of its fields, continues the one visit.
+// A start or an end typed while the time is 0 is no visit either: it moves
+// both, as one moment, and changes no quantity.
 std::optional<Visits> Visit(Visits visits, int tag, bool changed, bool quantityIsZero);
+
+// Whether a change of the field with this tag, no visit as above, still moves
+// start and end: it is a start or an end, and the time is 0.
+bool MovesOnlyTheCalendar(int tag, bool quantityIsZero);
 
 }  // namespace veldrum

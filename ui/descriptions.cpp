@@ -281,6 +281,14 @@ QString UntilEndToolTip() {
         .arg(key);
 }
 
+QString UntilEndElsewhereNotice() {
+    const QString key = UntilEndShortcut().toString(QKeySequence::NativeText);
+    return QCoreApplication::translate("Notices",
+                                       "%1 works in the end date or time: the duration becomes "
+                                       "the time from the start to that end")
+        .arg(key);
+}
+
 QString PinAccessibleName(int pinTag) {
     return Tr("Description", kPins.at(pinTag - 1).name);
 }

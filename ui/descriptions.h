@@ -42,6 +42,8 @@ QString VolumeReading(long double bytesPerSecond, const Locale& locale);
 QString UntilEndName();
 QKeySequence UntilEndShortcut();
 QString UntilEndToolTip();
+// The notice when its key is pressed outside the end fields.
+QString UntilEndElsewhereNotice();
 
 // Pins by tag 1 to 5.
 QString PinAccessibleName(int pinTag);

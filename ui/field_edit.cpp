@@ -308,7 +308,7 @@ void FieldEdit::ApplyAndTell(const Typing& typing, const QString& input) {
     if (typing.refusal != Refusal::None) {
         ShowFieldNotice(widget_, RefusalNotice(field_, typing.refusal, input));
     } else if (typing.outcome == TypingOutcome::Edited) {
-        EndFieldNotice(widget_);
+        EndFieldNotices();  // an edit anywhere outdates it
     }
 }
 
@@ -500,7 +500,7 @@ void FieldEdit::Step(int steps) {
     if (typing.refusal != Refusal::None) {
         ShowFieldNotice(widget_, RefusalNotice(field_, typing.refusal, {}));
     } else if (typing.outcome == TypingOutcome::Edited) {
-        EndFieldNotice(widget_);
+        EndFieldNotices();
     }
     UpdateMark();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "field_notice.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -13,11 +14,14 @@ namespace veldrum::ui {
 namespace {
 
 constexpr int kShownMs = 4000;
+constexpr int kPointerCheckMs = 50;
 
 // One label for the whole window, a child of it so that it moves with it and
 // needs no window of its own.
 QPointer<QLabel> notice;
 QPointer<QTimer> hideTimer;
+QPointer<QTimer> pointerTimer;
+QPoint pointerAtShow;
 QPointer<const QWidget> noticeField;  // the field the message is about
 
 bool ShowsAt(const QWidget* field) {
@@ -42,9 +46,24 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
         notice->setBackgroundRole(QPalette::ToolTipBase);
         notice->setForegroundRole(QPalette::ToolTipText);
         notice->setMargin(2);
+        // Clicks go through to the control under the notice, and the notice
+        // steps aside once the pointer is over it, so it never stands
+        // between the user and a control.
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
         hideTimer = new QTimer(notice);
         hideTimer->setSingleShot(true);
         QObject::connect(hideTimer, &QTimer::timeout, notice, &QWidget::hide);
+        pointerTimer = new QTimer(notice);
+        pointerTimer->setInterval(kPointerCheckMs);
+        QObject::connect(pointerTimer, &QTimer::timeout, notice, [] {
+            if (!notice->isVisible()) {
+                pointerTimer->stop();
+            } else if (const QPoint at = QCursor::pos();
+                       at != pointerAtShow && notice->rect().contains(notice->mapFromGlobal(at))) {
+                notice->hide();
+                pointerTimer->stop();
+            }
+        });
     }
     notice->setWordWrap(false);
     notice->setText(text);
@@ -64,12 +83,22 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
     notice->show();
     notice->raise();
     hideTimer->start(kShownMs);
+    // A pointer resting where the notice appears has not come for it yet.
+    pointerAtShow = QCursor::pos();
+    pointerTimer->start();
     // The label reads as its text; the screen reader hears it where the user is.
     Announce(field, text);
 }
 
 void EndFieldNotice(const QWidget* field) {
     if (ShowsAt(field)) {
+        hideTimer->stop();
+        notice->hide();
+    }
+}
+
+void EndFieldNotices() {
+    if (notice != nullptr && notice->isVisible()) {
         hideTimer->stop();
         notice->hide();
     }

@@ -18,6 +18,10 @@ void ShowFieldNotice(QWidget* field, const QString& text);
 // The field's message, if it shows one, ends: the field was edited since.
 void EndFieldNotice(const QWidget* field);
 
+// Whichever message shows ends: a field was edited, or Reset or Now made
+// every field new.
+void EndFieldNotices();
+
 // The message showing now, empty when none; for the tests.
 QString FieldNoticeText();
 

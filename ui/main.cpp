@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -37,6 +38,7 @@
 #include "field_notice.h"
 #include "group_box.h"
 #include "layout.h"
+#include "limit_cut_text.h"
 #include "limit_menu.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
@@ -191,6 +193,19 @@ void TfrmMain::Build() {
     }
     auto* copy = new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C, this);
     connect(copy, &QShortcut::activated, this, &TfrmMain::CopySummary);
+    // Until this end's key anywhere but in the end fields, whose own action
+    // takes it there, says where it works.
+    auto* untilEnd = new QShortcut(UntilEndShortcut(), this);
+    connect(untilEnd, &QShortcut::activated, this, &TfrmMain::UntilEndElsewhere);
+    connect(qApp, &QApplication::focusChanged, untilEnd, [untilEnd](QWidget*, QWidget* now) {
+        bool inEnd = false;
+        for (QWidget* w = now; w != nullptr && !inEnd; w = w->parentWidget()) {
+            inEnd = std::ranges::any_of(w->actions(), [](const QAction* a) {
+                return a->objectName() == QLatin1String("untilEnd");
+            });
+        }
+        untilEnd->setEnabled(!inEnd);
+    });
 }
 
 QLabel* TfrmMain::AddLabel(const QString& caption, std::string_view name, QPoint at,
@@ -358,6 +373,30 @@ void TfrmMain::TakeWaitingValue() {
     }
 }
 
+bool TfrmMain::ClickedLockedField(QWidget* clicked) {
+    for (const auto& [widget, field] : fieldWidgets_) {
+        if (clicked == nullptr || (clicked != widget && !widget->isAncestorOf(clicked)) ||
+            field->Enabled()) {
+            continue;
+        }
+        // The field left keeps no focus that a paste meant for this one would land in.
+        setFocus(Qt::MouseFocusReason);
+        QApplication::beep();
+        ShowFieldNotice(widget, PinToolTip(PinOf(field->Info()), true));
+        return true;
+    }
+    return false;
+}
+
+void TfrmMain::UntilEndElsewhere() {
+    QWidget* endDate = findChild<QWidget*>(QStringLiteral("dedDateEnd"));
+    if (endDate == nullptr) {
+        return;
+    }
+    QApplication::beep();
+    ShowFieldNotice(endDate, UntilEndElsewhereNotice());
+}
+
 void TfrmMain::RefreshMarks() {
     for (const auto& [widget, field] : fieldWidgets_) {
         if (FieldEdit* edit = EditOf(widget)) {
@@ -369,8 +408,12 @@ void TfrmMain::RefreshMarks() {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A press on a box's face, or one passed up to it from a label or a
     // disabled control.
-    if (event->type() == QEvent::MouseButtonPress && qobject_cast<GroupBox*>(watched) != nullptr) {
-        TakeWaitingValue();
+    if (auto* box = qobject_cast<GroupBox*>(watched);
+        box != nullptr && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!ClickedLockedField(box->childAt(at))) {
+            TakeWaitingValue();
+        }
     }
     // The field the interrupted move was going to is entered as the keyboard
     // enters it, whichever focus event reaches it first after the box.
@@ -528,6 +571,7 @@ void TfrmMain::DescribeSpeeds(QWidget* entering) {
 }
 
 void TfrmMain::Reset() {
+    EndFieldNotices();
     pins_ = {};
     ShowPins();  // raised without running the click handler
     btnNow_->setEnabled(true);
@@ -536,11 +580,13 @@ void TfrmMain::Reset() {
     DescribeSpeeds(nullptr);
 }
 
-void TfrmMain::ShowError(Warning warning) {
+void TfrmMain::ShowError(Warning warning, const LimitCutOf& cut) {
     ++warnings_;
     const QString message = QCoreApplication::translate("Window", WarningText(warning));
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Window", "Warning"), message,
                     QMessageBox::Ok, this);
+    // How far the values disagree: the quantity cut and what it needed.
+    box.setInformativeText(LimitCutText(cut, fields_.FieldLocale()));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -669,6 +715,7 @@ QWidget* TfrmMain::NextEnabled(QWidget* from) const {
 }
 
 void TfrmMain::btnNowClick() {
+    EndFieldNotices();
     const Quantity derived = calculator_.StartNow();
     Calculated(derived, StartSentence(fields_, locale(), clock_()));
 }

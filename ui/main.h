@@ -45,7 +45,7 @@ class TfrmMain : public QWidget, private Form {
 
     void Calculate(Field& edited);
     void Reset();
-    void ShowError(Warning warning) override;
+    void ShowError(Warning warning, const LimitCutOf& cut) override;
 
     // Replaces the clock for every later read of the current date-time.
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -104,6 +104,11 @@ class TfrmMain : public QWidget, private Form {
     // A click on the window's background: a value waiting in the field with
     // the focus is taken, as leaving the field takes it.
     void TakeWaitingValue();
+    // A click on a field a lock greys out says so at the field; false when
+    // `clicked` is no such field.
+    bool ClickedLockedField(QWidget* clicked);
+    // Until this end's key where it does nothing: where it works, said at the end date.
+    void UntilEndElsewhere();
     // Each field's mark of a value that waits, after a calculation took one.
     void RefreshMarks();
     void EnableByPins();

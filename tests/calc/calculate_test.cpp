@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -864,6 +865,66 @@ TEST_F(CalculateTest, EditsOfOneQuantityInARowAreOneVisit) {
     EXPECT_EQ(calc_.CurrentTag(), tag::GiB);
     EXPECT_EQ(calc_.PreviousTag(), tag::KBPerSec);
     EXPECT_EQ(Value(tag::Seconds), 1048576);
+}
+
+// With a time of 0, start and end are one moment: typing either moves both
+// and is no visit of the time, so the speed typed next derives the time from
+// the size typed before, as if the calendar had not been touched.
+TEST_F(CalculateTest, ACalendarEditWithATimeOf0IsNoVisit) {
+    for (const auto& [timeTag, dateTag, date] :
+         {std::tuple{tag::TimeEnd, tag::DateEnd, "12/25/2024"},
+          std::tuple{tag::TimeStart, tag::DateStart, "04/01/2024"}}) {
+        calc_.Reset();
+        Enter(tag::MiB, "700");
+        Enter(dateTag, date);
+        EXPECT_EQ(Text(tag::DateStart), date);
+        EXPECT_EQ(Text(tag::DateEnd), date);
+        EXPECT_EQ(Text(tag::TimeStart), Text(tag::TimeEnd));
+        EXPECT_EQ(calc_.CurrentTag(), tag::MiB);
+        Enter(timeTag, "12:00:00");
+        EXPECT_EQ(Text(tag::TimeStart), "12:00:00");
+        EXPECT_EQ(Text(tag::TimeEnd), "12:00:00");
+        EXPECT_EQ(calc_.CurrentTag(), tag::MiB);
+        Enter(tag::MBPerSec, "2");
+        EXPECT_EQ(Value(tag::MiB), 700) << date;
+        EXPECT_EQ(Value(tag::Seconds), 350) << date;
+        EXPECT_EQ(Text(tag::TimeEnd), "12:05:50");
+    }
+}
+
+// A date that reads as none is put back as it was last taken: no edit, and so
+// no visit of the time, whose 0 would otherwise wipe the size.
+TEST_F(CalculateTest, ADatePutBackIsNoEdit) {
+    Enter(tag::MiB, "700");
+    Type(tag::DateEnd, "02/31/2025");
+    EXPECT_FALSE(Fields().Date(tag::DateEnd).Confirm(kNow));
+    EXPECT_EQ(Text(tag::DateEnd), "03/05/2024");
+    EXPECT_FALSE(Fields().Find(tag::DateEnd)->UserChanged());
+    calc_.Calculate(tag::DateEnd);
+    Enter(tag::MBPerSec, "2");
+    EXPECT_EQ(Value(tag::MiB), 700);
+    EXPECT_EQ(Value(tag::Seconds), 350);
+}
+
+// The box comes for the edit that reached the limit and says how far: a
+// field passed through afterwards derives the same cut time without a box.
+TEST_F(CalculateTest, OnlyTheEditThatReachesTheLimitWarns) {
+    Enter(tag::TiB, "1024");
+    Enter(tag::MBPerSec, "2");
+    ASSERT_EQ(form_.warnings.size(), 1u);
+    // 1024^5 bytes at 2 * 1024^2 bytes/s: 2^29 seconds.
+    // The size reads back as its 15 digits, 1,125,899,906,842,620 bytes.
+    EXPECT_EQ(form_.warnings.front().cut.quantity, veldrum::Quantity::Time);
+    EXPECT_NEAR(static_cast<double>(form_.warnings.front().cut.needed), 536870912.0, 0.01);
+    const auto shown = form_.Texts();
+    for (int passed : {tag::MBPerSec, tag::GBPerSec, tag::TBPerSec, tag::TiB, tag::KiB}) {
+        calc_.Calculate(passed);
+    }
+    EXPECT_EQ(form_.warnings.size(), 1u);
+    EXPECT_EQ(form_.Texts(), shown);
+    Enter(tag::MBPerSec, "1");  // a new edit past the limit warns again
+    ASSERT_EQ(form_.warnings.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(form_.warnings.back().cut.needed), 1073741824.0, 0.01);
 }
 
 // With no other quantity before them, two size edits still derive nothing.

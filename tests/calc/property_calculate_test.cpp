@@ -689,8 +689,11 @@ class Sequence {
     void Calculate(const State& before, int tag, bool converted, bool typed) {
         const State edited = ReadState();
         // A field passed through unchanged while its quantity shows 0 is no
-        // visit: nothing but the decimals changes.
-        const bool visit = typed || QuantityOf(tag) == Quantity::None || Shown(edited, tag) != 0;
+        // visit: nothing but the decimals changes. Nor is a start or end
+        // typed while the time is 0: it moves both and changes no quantity.
+        const bool calendar = tag >= tag::TimeStart && tag <= tag::DateEnd;
+        const bool visit =
+            QuantityOf(tag) == Quantity::None || Shown(edited, tag) != 0 || (typed && !calendar);
         if (visit) {
             Track(tag);
         }
@@ -706,13 +709,14 @@ class Sequence {
                  "/" + std::to_string(previous_));
         }
 
-        // The warning, exactly when a quantity was cut, before its fields changed.
+        // The warning, exactly when an edit made a quantity be cut, before
+        // its fields changed; a pass cuts what the fields already show.
         const size_t shown = form_.warnings.size() - warnings_;
         warnings_ = form_.warnings.size();
-        if (shown != (p.cut != Quantity::None ? 1u : 0u)) {
+        const bool warns = p.cut != Quantity::None && typed;
+        if (shown != (warns ? 1u : 0u)) {
             Fail(std::to_string(shown) + " warnings, expected " +
-                 (p.cut != Quantity::None ? "1 for the cut " + std::string(NameOf(p.cut))
-                                          : std::string("none")));
+                 (warns ? "1 for the cut " + std::string(NameOf(p.cut)) : std::string("none")));
         } else if (shown == 1) {
             ++stats_.warnings;
             const FakeForm::WarningBox& w = form_.warnings.back();

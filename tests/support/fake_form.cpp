@@ -4,8 +4,8 @@
 
 namespace veldrum::test {
 
-void FakeForm::ShowError(veldrum::Warning warning) {
-    warnings.push_back({warning, Texts()});
+void FakeForm::ShowError(veldrum::Warning warning, const veldrum::LimitCutOf& cut) {
+    warnings.push_back({warning, cut, Texts()});
 }
 
 std::map<int, std::string> FakeForm::Texts() const {

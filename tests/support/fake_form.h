@@ -21,6 +21,7 @@ class FakeForm : public Form {
     // What a warning box saw: its warning and every field's text while it was open.
     struct WarningBox {
         veldrum::Warning warning;
+        veldrum::LimitCutOf cut;
         std::map<int, std::string> fieldTexts;
     };
 
@@ -28,7 +29,7 @@ class FakeForm : public Form {
 
     FieldSet& Fields() override { return fields_; }
     Locks LockState() const override { return locks; }
-    void ShowError(veldrum::Warning warning) override;
+    void ShowError(veldrum::Warning warning, const veldrum::LimitCutOf& cut) override;
     DateTime Now() override { return clock; }
     int64_t UtcOffsetAt(DateTime utc) override { return zone ? zone(utc) : 0; }
 

@@ -652,22 +652,29 @@ class TranslationsTest : public QObject {
         Open(language);
         QString title;
         QString text;
+        QString detail;
         QTimer::singleShot(0, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 text = box->text();
+                detail = box->informativeText();
                 box->accept();
             }
         });
-        window->ShowError(veldrum::Warning::Limit);
+        // 1024 TiB at 2 MiB/s: 2^29 seconds, 6,213.784 days.
+        window->ShowError(veldrum::Warning::Limit, {veldrum::Quantity::Time, 536870912.0L});
         const QString english =
             QStringLiteral("Some values are on their limit.\nResults may not be accurate");
+        const QString englishDetail =
+            QStringLiteral("The time stops at 1,000 days; this transfer needs 6,213.784 days.");
         if (language == QLatin1String("en")) {
             QCOMPARE(title, QStringLiteral("Warning"));
             QCOMPARE(text, english);
+            QCOMPARE(detail, englishDetail);
         } else {
             QVERIFY(!title.isEmpty() && title != QLatin1String("Warning"));
             QVERIFY(text.contains(QLatin1Char('\n')) && text != english);
+            QVERIFY(detail.contains(QStringLiteral("6")) && detail != englishDetail);
         }
     }
 

@@ -279,6 +279,10 @@
         <source>At most %1 %2</source>
         <translation>Höchstens %1 %2</translation>
     </message>
+    <message>
+        <source>%1 works in the end date or time: the duration becomes the time from the start to that end</source>
+        <translation>%1 wirkt im Enddatum oder in der Endzeit: Die Dauer wird die Zeit vom Start bis zu diesem Ende</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -526,6 +530,18 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Kein Datum: %1; das letzte Datum ist zurück</translation>
+    </message>
+    <message>
+        <source>The time stops at %1; this transfer needs %2.</source>
+        <translation>Die Zeit endet bei %1; diese Übertragung braucht %2.</translation>
+    </message>
+    <message>
+        <source>The size stops at %1; this time at this speed moves %2.</source>
+        <translation>Die Größe endet bei %1; in dieser Zeit werden bei dieser Datenrate %2 übertragen.</translation>
+    </message>
+    <message>
+        <source>The speed stops at %1; this transfer needs %2.</source>
+        <translation>Die Datenrate endet bei %1; diese Übertragung braucht %2.</translation>
     </message>
 </context>
 <context>

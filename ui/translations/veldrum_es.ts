@@ -279,6 +279,10 @@
         <source>At most %1 %2</source>
         <translation>Como máximo %1 %2</translation>
     </message>
+    <message>
+        <source>%1 works in the end date or time: the duration becomes the time from the start to that end</source>
+        <translation>%1 funciona en la fecha u hora de fin: la duración pasa a ser el tiempo desde el inicio hasta ese fin</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -526,6 +530,18 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>No es una fecha: %1; vuelve la última fecha</translation>
+    </message>
+    <message>
+        <source>The time stops at %1; this transfer needs %2.</source>
+        <translation>El tiempo se detiene en %1; esta transferencia necesita %2.</translation>
+    </message>
+    <message>
+        <source>The size stops at %1; this time at this speed moves %2.</source>
+        <translation>El tamaño se detiene en %1; este tiempo a esta velocidad mueve %2.</translation>
+    </message>
+    <message>
+        <source>The speed stops at %1; this transfer needs %2.</source>
+        <translation>La velocidad se detiene en %1; esta transferencia necesita %2.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@
         <source>At most %1 %2</source>
         <translation>Au plus %1 %2</translation>
     </message>
+    <message>
+        <source>%1 works in the end date or time: the duration becomes the time from the start to that end</source>
+        <translation>%1 agit dans la date ou l’heure de fin : la durée devient le temps du début à cette fin</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -526,6 +530,18 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Date inexistante : %1 ; la dernière date est rétablie</translation>
+    </message>
+    <message>
+        <source>The time stops at %1; this transfer needs %2.</source>
+        <translation>Le temps s’arrête à %1 ; ce transfert demande %2.</translation>
+    </message>
+    <message>
+        <source>The size stops at %1; this time at this speed moves %2.</source>
+        <translation>La taille s’arrête à %1 ; cette durée à cette vitesse transfère %2.</translation>
+    </message>
+    <message>
+        <source>The speed stops at %1; this transfer needs %2.</source>
+        <translation>La vitesse s’arrête à %1 ; ce transfert demande %2.</translation>
     </message>
 </context>
 <context>

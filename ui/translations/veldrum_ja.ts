@@ -279,6 +279,10 @@
         <source>At most %1 %2</source>
         <translation>最大 %1 %2</translation>
     </message>
+    <message>
+        <source>%1 works in the end date or time: the duration becomes the time from the start to that end</source>
+        <translation>%1は終了日または終了時刻で使えます。期間が開始からその終了までの時間になります</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -525,6 +529,18 @@ Results may not be accurate</source>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>日付ではありません: %1。前の日付に戻しました</translation>
+    </message>
+    <message>
+        <source>The time stops at %1; this transfer needs %2.</source>
+        <translation>時間は%1で止まります。この転送には%2かかります。</translation>
+    </message>
+    <message>
+        <source>The size stops at %1; this time at this speed moves %2.</source>
+        <translation>サイズは%1で止まります。この時間とこの速度では%2を転送します。</translation>
+    </message>
+    <message>
+        <source>The speed stops at %1; this transfer needs %2.</source>
+        <translation>速度は%1で止まります。この転送には%2が必要です。</translation>
     </message>
 </context>
 <context>

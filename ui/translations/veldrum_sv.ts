@@ -279,6 +279,10 @@
         <source>At most %1 %2</source>
         <translation>Högst %1 %2</translation>
     </message>
+    <message>
+        <source>%1 works in the end date or time: the duration becomes the time from the start to that end</source>
+        <translation>%1 fungerar i slutdatum eller sluttid: varaktigheten blir tiden från start till det slutet</translation>
+    </message>
 </context>
 <context>
     <name>Paste</name>
@@ -526,6 +530,18 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Not a date: %1; the last date is back</source>
         <translation>Inget datum: %1; det senaste datumet är tillbaka</translation>
+    </message>
+    <message>
+        <source>The time stops at %1; this transfer needs %2.</source>
+        <translation>Tiden stannar vid %1; den här överföringen behöver %2.</translation>
+    </message>
+    <message>
+        <source>The size stops at %1; this time at this speed moves %2.</source>
+        <translation>Storleken stannar vid %1; den här tiden med den här hastigheten flyttar %2.</translation>
+    </message>
+    <message>
+        <source>The speed stops at %1; this transfer needs %2.</source>
+        <translation>Hastigheten stannar vid %1; den här överföringen behöver %2.</translation>
     </message>
 </context>
 <context>

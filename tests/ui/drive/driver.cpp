@@ -417,8 +417,11 @@ bool Driver::Execute(const Command& c) {
                 auto* box = qobject_cast<QMessageBox*>(top);
                 if (box != nullptr && box->isVisible()) {
                     const QString text = Escaped(box->text());
-                    open << Quoted(box->windowTitle() + Lit("<TAB>") + text);
-                    seen = seen || (box->windowTitle() == c.title && text == c.text);
+                    const QString detail = Escaped(box->informativeText());
+                    open << Quoted(box->windowTitle() + Lit("<TAB>") + text + Lit("<TAB>") +
+                                   detail);
+                    seen = seen || (box->windowTitle() == c.title && text == c.text &&
+                                    (!c.detail || detail == *c.detail));
                 }
             }
             Check(c, seen, Quoted(c.title + Lit("<TAB>") + c.text) + Lit(" open"),

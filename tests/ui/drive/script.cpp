@@ -289,6 +289,11 @@ std::variant<Command, QString> ParseLine(const QString& line) {
             }
             c.title = args.left(tab);
             c.text = args.mid(tab + 1);
+            // A second tab: the box's detail below its text.
+            if (const qsizetype detail = c.text.indexOf(QLatin1Char('\t')); detail >= 0) {
+                c.detail = c.text.mid(detail + 1);
+                c.text.truncate(detail);
+            }
             return c;
         }
         case Op::Drop:

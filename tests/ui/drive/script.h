@@ -53,7 +53,8 @@ struct Command {
     QString name;  // the control, the Qt locale name, the time zone
     QString text;  // typed, pasted or dropped text, expected text, box's text, thrown message
     QString title;
-    double value = 0;  // expect-near's number
+    std::optional<QString> detail;  // a box's detail below its text, when the script gives one
+    double value = 0;               // expect-near's number
     bool enabled = true;
     DateTime clock;
     Locale locale;
