@@ -9,8 +9,9 @@
 
 namespace veldrum {
 
-// The recalculation after a confirmed edit. The fields are the only storage;
-// the two tags are the only state of its own.
+// The recalculation after a confirmed edit. The fields are the only storage
+// of the quantities; of its own it keeps the two tags of the visits and the
+// moments start and end were last written as.
 class Calculator {
   public:
     // The tags start as given: none, unless a test starts in the middle of a session.

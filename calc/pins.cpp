@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pins.h"
 
+#include <utility>
+
 namespace veldrum {
 namespace {
 
@@ -80,15 +82,13 @@ bool FieldEnabled(const FieldInfo& field, const Pins& pins) {
 }
 
 int PinOf(const FieldInfo& field) {
-    switch (field.group) {
-        case Group::Size:
-            return pin::Size;
-        case Group::SpeedBits:
-        case Group::SpeedBytes:
-            return pin::SpeedBits;
-        case Group::Times:
-        case Group::Duration:
-            break;
+    // The quantity's first pin; QuantityOf groups the fields.
+    constexpr std::pair<Quantity, int> kFirstPins[] = {{Quantity::Size, pin::Size},
+                                                       {Quantity::Speed, pin::SpeedBits}};
+    for (const auto& [quantity, pinTag] : kFirstPins) {
+        if (quantity == QuantityOf(field.group)) {
+            return pinTag;
+        }
     }
     return pin::Times;
 }

@@ -28,12 +28,4 @@ DateTime UtcToLocal(DateTime utc, const UtcOffset& offset) {
     return AddMs(utc, offset(utc));
 }
 
-DateTime AddRealMs(DateTime local, int64_t ms, const UtcOffset& offset) {
-    return UtcToLocal(AddMs(LocalToUtc(local, offset), ms), offset);
-}
-
-int64_t RealMsBetween(DateTime from, DateTime to, const UtcOffset& offset) {
-    return LocalToUtc(to, offset).ms - LocalToUtc(from, offset).ms;
-}
-
 }  // namespace veldrum

@@ -19,9 +19,4 @@ using UtcOffset = std::function<int64_t(DateTime utc)>;
 DateTime LocalToUtc(DateTime local, const UtcOffset& offset);
 DateTime UtcToLocal(DateTime utc, const UtcOffset& offset);
 
-// The local date-time at which `ms` of real time have passed since `local`.
-DateTime AddRealMs(DateTime local, int64_t ms, const UtcOffset& offset);
-// The real time from one local date-time to another.
-int64_t RealMsBetween(DateTime from, DateTime to, const UtcOffset& offset);
-
 }  // namespace veldrum

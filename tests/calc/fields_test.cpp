@@ -406,15 +406,18 @@ TEST_F(GermanFieldsTest, DateReadingNeverChangesTheText) {
     EXPECT_EQ(date.Read(At(2024, 7, 15)), At(2024, 7, 5));
 }
 
-TEST(FieldSet, HoldsTheTwentyFiveFieldsInTableOrder) {
+TEST(FieldSet, HoldsTheTwentyFiveFieldsInCreationOrder) {
     const FieldSet fields{Locale{}};
-    ASSERT_EQ(fields.All().size(), FieldTable().size());
+    // Size, the two speed ladders, the times, then the duration with start and end.
+    const int order[] = {1,  2,  3,  4,  5,  11, 12, 13, 14, 15, 21, 22, 23,
+                         24, 25, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46};
+    ASSERT_EQ(fields.All().size(), std::size(order));
     int numeric = 0;
     int time = 0;
     int date = 0;
     for (size_t i = 0; i < fields.All().size(); ++i) {
         const Field* field = fields.All()[i];
-        EXPECT_EQ(field->Tag(), FieldTable()[i].tag);
+        EXPECT_EQ(field->Tag(), order[i]);
         EXPECT_EQ(fields.Find(field->Tag()), field);
         EXPECT_EQ(fields.Find(field->Name()), field);
         numeric += field->Kind() == FieldKind::Numeric;

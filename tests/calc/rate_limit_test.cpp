@@ -117,13 +117,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, RateLimitTest, ::testing::ValuesIn(kRows),
 
 // Only past the largest number the tool takes is the limit below the speed.
 TEST(RateLimitTest, CappedPastTheLargest) {
-    EXPECT_TRUE(RateLimitCapped(Tool("scp -l"), 104'857'601.0L * 128));
-    EXPECT_FALSE(RateLimitCapped(Tool("scp -l"), 104'857'600.0L * 128));
-    EXPECT_TRUE(RateLimitCapped(Tool("rsync --bwlimit"), 2'147'483'648.0L * 1024));
-    EXPECT_FALSE(RateLimitCapped(Tool("rsync --bwlimit"), 2'147'483'647.0L * 1024));
-    EXPECT_TRUE(RateLimitCapped(Tool("trickle -d/-u"), kFastest));
-    EXPECT_FALSE(RateLimitCapped(Tool("pv -L"), kFastest));
-    EXPECT_FALSE(RateLimitCapped(Tool("curl --limit-rate"), 0));
+    struct Case {
+        const char* tool;
+        long double bytesPerSecond;
+        bool capped;
+    };
+    // scp counts Kbit/s (128 bytes/s), rsync KiB/s.
+    const Case cases[] = {
+        {"scp -l", 104'857'601.0L * 128, true},
+        {"scp -l", 104'857'600.0L * 128, false},
+        {"rsync --bwlimit", 2'147'483'648.0L * 1024, true},
+        {"rsync --bwlimit", 2'147'483'647.0L * 1024, false},
+        {"trickle -d/-u", kFastest, true},
+        {"pv -L", kFastest, false},
+        {"curl --limit-rate", 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RateLimitCapped(Tool(c.tool), c.bytesPerSecond), c.capped)
+            << c.tool << " at " << static_cast<double>(c.bytesPerSecond) << " bytes/s";
+    }
 }
 
 TEST(RateLimitTest, NoSpeedGivesNoLimit) {
