@@ -174,7 +174,7 @@ const Spot kSpots[] = {
     {"speGbyte_S", "gboxSpeedBytes", {13, 105, 89, 21}, ""},
     {"speTbyte_S", "gboxSpeedBytes", {13, 132, 89, 21}, ""},
     {"lblByte_S", "gboxSpeedBytes", {108, 27, 0, 0}, "bytes/s"},
-    {"lblKbyte_S", "gboxSpeedBytes", {108, 59, 0, 0}, "kB/s"},
+    {"lblKbyte_S", "gboxSpeedBytes", {108, 54, 0, 0}, "kB/s"},
     {"lblMbyte_S", "gboxSpeedBytes", {108, 81, 0, 0}, "MB/s"},
     {"lblGbyte_S", "gboxSpeedBytes", {108, 108, 0, 0}, "GB/s"},
     {"lblTbyte_S", "gboxSpeedBytes", {108, 135, 0, 0}, "TB/s"},
