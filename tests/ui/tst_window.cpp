@@ -1023,13 +1023,22 @@ class WindowTest : public QObject {
         QCOMPARE(drawn("speDurationDays").text, QStringLiteral("1000"));
         QVERIFY(drawn("speDurationDays").pixels >= smallest);
 
-        // Thirteen digits in a speed field; drawn at the field's own size
-        // again once the number fits.
-        dismiss.stop();
+        // Thirteen digits in a speed field, then an exponent form too long
+        // for it even at the smallest size: fewer digits, the exponent kept.
+        // Drawn at the field's own size again once the number fits.
         reset();
         Confirm("speTbit_S", "7");
         QCOMPARE(Shown(Control(QStringLiteral("speBit_S"))), QStringLiteral("7696581394432"));
         QCOMPARE(drawn("speBit_S").text, QStringLiteral("7696581394432"));
+        reset();
+        Confirm("speTbit_S", "1024");
+        QCOMPARE(Shown(Control(QStringLiteral("speBit_S"))), QStringLiteral("1.12589990684262E15"));
+        const Drawn petabit = drawn("speBit_S");
+        QVERIFY2(petabit.text.startsWith(QStringLiteral("1.1")) &&
+                     petabit.text.endsWith(QStringLiteral("E15")) &&
+                     petabit.text.size() < QStringLiteral("1.12589990684262E15").size(),
+                 qPrintable(petabit.text));
+        QCOMPARE(petabit.pixels, smallest);
         Confirm("speGbit_S", "1");
         QCOMPARE(drawn("speBit_S").text, QStringLiteral("1073741824"));
         QCOMPARE(drawn("speBit_S").pixels, pixels);
