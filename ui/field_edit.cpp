@@ -13,9 +13,9 @@
 
 #include "calc/number_text.h"
 #include "calc/quantity.h"
-#include "clipped_mark.h"
 #include "descriptions.h"
 #include "field_notice.h"
+#include "fitted_view.h"
 #include "screen_reader.h"
 #include "speech.h"
 #include "waiting_mark.h"
@@ -358,17 +358,17 @@ void FieldEdit::UpdateMark() {
 void FieldEdit::ShowFront() {
     // A text that fits shows whole wherever the caret is; moving it would
     // only be more for a screen reader to hear.
-    const bool cut = !entered_.has_value() && ClippedMark::TooLong(line_);
-    if (cut && line_->cursorPosition() != 0) {
+    const bool tooLong = !entered_.has_value() && FittedView::TooLong(line_);
+    if (tooLong && line_->cursorPosition() != 0) {
         line_->setCursorPosition(0);
     }
-    // Made once a text is cut, which most fields never are, so that the
+    // Made once a text is too long, which most fields never are, so that the
     // start-up does not pay for it.
-    if (clipped_ == nullptr && cut) {
-        clipped_ = new ClippedMark(line_);
+    if (fitted_ == nullptr && tooLong) {
+        fitted_ = new FittedView(line_, field_.FieldLocale());
     }
-    if (clipped_ != nullptr) {
-        clipped_->Update(cut);
+    if (fitted_ != nullptr) {
+        fitted_->Update(tooLong);
     }
 }
 

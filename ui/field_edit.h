@@ -25,7 +25,7 @@
 
 namespace veldrum::ui {
 
-class ClippedMark;
+class FittedView;
 class WaitingMark;
 
 bool IsEnterKey(int key);
@@ -129,8 +129,9 @@ class FieldEdit {
     // The field's own end of an edit; a text put back beeps.
     void Finish(bool leaving);
     void Show(const QString& text);
-    // A field not being edited shows the front of its text, where a number's
-    // leading digits are, and marks a text cut off at its end.
+    // A field not being edited shows a text too long for it whole: smaller,
+    // or in a shorter form. The line edit's own text, behind that, stays at
+    // its front, where a number's leading digits are, for when it is entered.
     void ShowFront();
     void TextChangedElsewhere(const QString& text);
     // A paste taken is heard as what the field now holds.
@@ -170,7 +171,7 @@ class FieldEdit {
     };
     std::optional<Entered> entered_;
     WaitingMark* mark_;
-    ClippedMark* clipped_ = nullptr;
+    FittedView* fitted_ = nullptr;
 };
 
 }  // namespace veldrum::ui

@@ -11,8 +11,8 @@ namespace {
 using enum Place;
 
 // The captions are in English; they are translated where they are shown.
-// Fields are 21 high; their unit labels sit 3 pixels lower, but for the two
-// rows marked.
+// Fields are 21 high; their unit labels sit 3 pixels lower, but for the row
+// marked.
 constexpr std::array kLayout{
     Placement{Button, "btnReset", "", 465, 278, 75, 25, QT_TRANSLATE_NOOP("Window", "Reset")},
 
@@ -37,7 +37,7 @@ constexpr std::array kLayout{
               QT_TRANSLATE_NOOP("Window", "Speed (bytes)")},
     Placement{Pin, "sbSpeedBytes", "gboxSpeedBytes", 128, 3, 23, 22, "", 0, 0, 3},
     Placement{Field, "speByte_S", "gboxSpeedBytes", 13, 24, 89, 21, "", 108, 27},
-    Placement{Field, "speKbyte_S", "gboxSpeedBytes", 13, 51, 89, 21, "", 108, 59},  // 8 lower
+    Placement{Field, "speKbyte_S", "gboxSpeedBytes", 13, 51, 89, 21, "", 108, 54},
     Placement{Field, "speMbyte_S", "gboxSpeedBytes", 13, 78, 89, 21, "", 108, 81},
     Placement{Field, "speGbyte_S", "gboxSpeedBytes", 13, 105, 89, 21, "", 108, 108},
     Placement{Field, "speTbyte_S", "gboxSpeedBytes", 13, 132, 89, 21, "", 108, 135},

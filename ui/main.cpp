@@ -29,13 +29,13 @@
 #include "calc/progress_paste.h"
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
-#include "clipped_mark.h"
 #include "clock.h"
 #include "core_text.h"
 #include "date_edit.h"
 #include "derived_sentence.h"
 #include "descriptions.h"
 #include "field_notice.h"
+#include "fitted_view.h"
 #include "group_box.h"
 #include "layout.h"
 #include "limit_cut_text.h"
@@ -460,12 +460,12 @@ QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const 
     if (!field.Enabled()) {
         tip += QLatin1Char('\n') + PinToolTip(PinOf(field.Info()), true);
     }
-    // A text wider than its field shows only its start, which reads as another number.
+    // A text wider than its field shows smaller or shortened; here it is whole.
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     if (edit == nullptr) {
         edit = widget->findChild<const QLineEdit*>();
     }
-    if (edit != nullptr && ClippedMark::TooLong(edit)) {
+    if (edit != nullptr && FittedView::TooLong(edit)) {
         tip = edit->text() + QLatin1Char('\n') + tip;
     }
     return tip;

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QIcon>
@@ -44,6 +46,7 @@
 #include "ui/core_text.h"
 #include "ui/date_edit.h"
 #include "ui/field_notice.h"
+#include "ui/fitted_view.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
 #include "ui/translations.h"
@@ -174,7 +177,7 @@ const Spot kSpots[] = {
     {"speGbyte_S", "gboxSpeedBytes", {13, 105, 89, 21}, ""},
     {"speTbyte_S", "gboxSpeedBytes", {13, 132, 89, 21}, ""},
     {"lblByte_S", "gboxSpeedBytes", {108, 27, 0, 0}, "bytes/s"},
-    {"lblKbyte_S", "gboxSpeedBytes", {108, 59, 0, 0}, "kB/s"},
+    {"lblKbyte_S", "gboxSpeedBytes", {108, 54, 0, 0}, "kB/s"},
     {"lblMbyte_S", "gboxSpeedBytes", {108, 81, 0, 0}, "MB/s"},
     {"lblGbyte_S", "gboxSpeedBytes", {108, 108, 0, 0}, "GB/s"},
     {"lblTbyte_S", "gboxSpeedBytes", {108, 135, 0, 0}, "TB/s"},
@@ -939,38 +942,106 @@ class WindowTest : public QObject {
         QCOMPARE(Shown(Control(QStringLiteral("dedDateEnd"))), QStringLiteral("05/11/2024"));
     }
 
-    // A number too long for its field shows its front, where the leading
-    // digits are, with a mark where it is cut; in the field being edited it
-    // scrolls with the caret as any line edit's text does.
-    void longNumberShowsItsFront() {
-        auto cut = [this](const char* name) {
-            const auto* mark = Control(QString::fromLatin1(name))
-                                   ->findChild<QWidget*>(QStringLiteral("clippedMark"));
-            return mark != nullptr && mark->isVisible();
+    // A number too long for its field shows whole while it is not being
+    // edited: smaller, down to about 70 % of the font, and past that in a
+    // shorter form that keeps its magnitude. The field's text stays as the
+    // calculation wrote it, for the tooltip, a screen reader and an edit.
+    void longNumberShowsWhole() {
+        // What the field draws, at which size, checked to fit its room.
+        struct Drawn {
+            QString text;
+            int pixels;
         };
-        auto* bits = Control(QStringLiteral("speBit_S"))->findChild<QLineEdit*>();
-        QVERIFY(bits != nullptr);
-        Confirm("speTbit_S", "7");
-        QCOMPARE(bits->text(), QStringLiteral("7696581394432"));  // 7 × 1024^4
-        QCOMPARE(bits->cursorPosition(), 0);
-        QVERIFY(cut("speBit_S"));
-        QVERIFY(!cut("speGbit_S"));  // 7168
-        QVERIFY(!cut("speTbit_S"));
+        auto drawn = [this](const char* name) -> Drawn {
+            auto* line = Control(QString::fromLatin1(name))->findChild<QLineEdit*>();
+            const auto* view = line->findChild<veldrum::ui::FittedView*>();
+            if (view == nullptr || !view->isVisible()) {
+                return {line->text(), QFontInfo(line->font()).pixelSize()};
+            }
+            QFont font = line->font();
+            font.setPixelSize(view->Pixels());
+            const int room = view->width() - 4;  // the line edit's margins
+            if (QFontMetrics(font).horizontalAdvance(view->Shown()) > room) {
+                qWarning("%s: \"%s\" is wider than its field", name, qPrintable(view->Shown()));
+                return {};
+            }
+            return {view->Shown(), view->Pixels()};
+        };
+        const int pixels = QFontInfo(Control(QStringLiteral("speBytes"))->font()).pixelSize();
+        const int smallest = (pixels * 7 + 9) / 10;
 
-        Control(QStringLiteral("speBit_S"))->setFocus(Qt::TabFocusReason);
-        QVERIFY(!cut("speBit_S"));
-        QCOMPARE(bits->selectedText(), bits->text());
+        Confirm("speTB", "1024");
+        QCOMPARE(Shown(Control(QStringLiteral("speBytes"))), QStringLiteral("1.12589990684262E15"));
+        Drawn bytes = drawn("speBytes");
+        QVERIFY2(bytes.text == QStringLiteral("1.12589990684262E15") ||
+                     (bytes.text.startsWith(QStringLiteral("1.1")) &&
+                      bytes.text.endsWith(QStringLiteral("E15"))),
+                 qPrintable(bytes.text));
+        QVERIFY(bytes.pixels >= smallest);
+        QVERIFY(HoverToolTip(Control(QStringLiteral("speBytes")))
+                    .startsWith(QStringLiteral("1.12589990684262E15\n")));
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(Control(QStringLiteral("speBytes")));
+        QCOMPARE(a->valueInterface()->currentValue().toDouble(), 1125899906842624.0);
+
+        // Entered, the field shows its own text to edit; left, the fit again.
+        auto* line = Control(QStringLiteral("speBytes"))->findChild<QLineEdit*>();
+        Control(QStringLiteral("speBytes"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!line->findChild<veldrum::ui::FittedView*>()->isVisible());
+        QCOMPARE(line->selectedText(), line->text());
         Control(QStringLiteral("speMB"))->setFocus(Qt::TabFocusReason);
-        QVERIFY(cut("speBit_S"));
-        QCOMPARE(bits->cursorPosition(), 0);
+        QCOMPARE(drawn("speBytes").text, bytes.text);
+        QCOMPARE(line->cursorPosition(), 0);
 
-        // Not cut once the number fits again.
-        Confirm("speTbit_S", "1");
-        QCOMPARE(bits->text(), QStringLiteral("1099511627776"));
-        QVERIFY(cut("speBit_S"));
+        // About 79.5 million bit/s, with decimals: every whole digit shows.
+        auto reset = [this] {
+            auto* button = qobject_cast<QPushButton*>(Control(QStringLiteral("btnReset")));
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        };
+        reset();
+        Confirm("speMbit_S", "75.852");
+        QCOMPARE(Shown(Control(QStringLiteral("speBit_S"))), QStringLiteral("79536586.752"));
+        const Drawn bits = drawn("speBit_S");
+        QVERIFY2(bits.text.startsWith(QStringLiteral("79536586")) ||
+                     bits.text == QStringLiteral("79536587") ||
+                     bits.text.startsWith(QStringLiteral("7.95")),
+                 qPrintable(bits.text));
+        QVERIFY(bits.pixels >= smallest);
+
+        // The duration's narrow days field, at its maximum, which the warning
+        // box may call a limit.
+        reset();
+        QTimer dismiss;
+        connect(&dismiss, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                box->accept();
+            }
+        });
+        dismiss.start(10);
+        Confirm("speDurationDays", "1000");
+        Control(QStringLiteral("speDurationTime"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(drawn("speDurationDays").text, QStringLiteral("1000"));
+        QVERIFY(drawn("speDurationDays").pixels >= smallest);
+
+        // Thirteen digits in a speed field, then an exponent form too long
+        // for it even at the smallest size: fewer digits, the exponent kept.
+        // Drawn at the field's own size again once the number fits.
+        reset();
+        Confirm("speTbit_S", "7");
+        QCOMPARE(Shown(Control(QStringLiteral("speBit_S"))), QStringLiteral("7696581394432"));
+        QCOMPARE(drawn("speBit_S").text, QStringLiteral("7696581394432"));
+        reset();
+        Confirm("speTbit_S", "1024");
+        QCOMPARE(Shown(Control(QStringLiteral("speBit_S"))), QStringLiteral("1.12589990684262E15"));
+        const Drawn petabit = drawn("speBit_S");
+        QVERIFY2(petabit.text.startsWith(QStringLiteral("1.1")) &&
+                     petabit.text.endsWith(QStringLiteral("E15")) &&
+                     petabit.text.size() < QStringLiteral("1.12589990684262E15").size(),
+                 qPrintable(petabit.text));
+        QCOMPARE(petabit.pixels, smallest);
         Confirm("speGbit_S", "1");
-        QCOMPARE(bits->text(), QStringLiteral("1073741824"));
-        QVERIFY(!cut("speBit_S"));
+        QCOMPARE(drawn("speBit_S").text, QStringLiteral("1073741824"));
+        QCOMPARE(drawn("speBit_S").pixels, pixels);
     }
 
     // Copying while a typed value waits for Enter takes it first, as Enter

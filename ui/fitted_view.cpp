@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Veldrum developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipped_mark.h"
+#include "fitted_view.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -11,11 +13,6 @@ namespace {
 
 // The blank Qt's line edit keeps between its contents' edge and the text.
 constexpr int kTextMargin = 2;
-
-const QString& Ellipsis() {
-    static const QString ellipsis(QChar(0x2026));
-    return ellipsis;
-}
 
 // The line edit's contents, where its text is drawn and cut off, as the
 // line edit itself works them out.
@@ -37,39 +34,50 @@ int Room(const QLineEdit* line) {
     return Contents(line).width() - 2 * kTextMargin;
 }
 
+QFont AtPixels(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+
 }  // namespace
 
-ClippedMark::ClippedMark(QLineEdit* line) : QWidget(line), line_(line) {
-    setObjectName(QStringLiteral("clippedMark"));
+FittedView::FittedView(QLineEdit* line, const Locale& locale)
+    : QWidget(line), line_(line), locale_(locale) {
+    setObjectName(QStringLiteral("fittedText"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
-bool ClippedMark::TooLong(const QLineEdit* line) {
+bool FittedView::TooLong(const QLineEdit* line) {
     return line->fontMetrics().horizontalAdvance(line->text()) > Room(line);
 }
 
-void ClippedMark::Update(bool shown) {
+void FittedView::Update(bool shown) {
     if (shown) {
-        // From the end of the characters that fit whole beside the mark to
-        // the contents' right edge, as an elided text would be drawn.
-        const QRect contents = Contents(line_);
-        const QFontMetrics metrics = line_->fontMetrics();
-        const QString elided = metrics.elidedText(line_->text(), Qt::ElideRight, Room(line_));
-        const int left =
-            contents.left() + kTextMargin + metrics.horizontalAdvance(elided.chopped(1));
-        setGeometry(left, contents.top(), contents.right() + 1 - left, contents.height());
+        const QFont font = line_->font();
+        fitted_ = FitText(
+            line_->text().toStdString(), Room(line_), QFontInfo(font).pixelSize(),
+            [&font](std::string_view text, int pixels) {
+                return QFontMetrics(AtPixels(font, pixels))
+                    .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            },
+            locale_);
+        setGeometry(Contents(line_));
         raise();
+        update();
     }
     setVisible(shown);
 }
 
-void ClippedMark::paintEvent(QPaintEvent*) {
+void FittedView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, Ellipsis());
+    painter.setFont(AtPixels(line_->font(), fitted_.pixels));
+    const Qt::Alignment across = line_->alignment() & Qt::AlignHorizontal_Mask;
+    painter.drawText(rect().adjusted(kTextMargin, 0, -kTextMargin, 0), across | Qt::AlignVCenter,
+                     Shown());
 }
 
 }  // namespace veldrum::ui
