@@ -11,6 +11,7 @@ set(VELDRUM_CALC_SOURCES
   field_set.cpp
   field_table.cpp
   fields.cpp
+  line_overhead.cpp
   number_text.cpp
   numeric_typing.cpp
   pins.cpp
