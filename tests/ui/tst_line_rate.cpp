@@ -6,6 +6,7 @@
 // the tooltips, a screen reader and the summary say, and each way the
 // choice ends.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,10 +15,12 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -27,8 +30,10 @@
 #include "calc/datetime.h"
 #include "ui/application.h"
 #include "ui/field_notice.h"
+#include "ui/group_box.h"
 #include "ui/main.h"
 #include "ui/screen_reader.h"
+#include "ui/translations.h"
 
 using veldrum::DateTime;
 using veldrum::ui::TfrmMain;
@@ -321,6 +326,39 @@ class LineRateTest : public QObject {
         Choose("speMbit_S", QStringLiteral("Jumbo frames (MTU 9000), IPv4, TCP with timestamps"));
         // 200 × 8948 / 9038 = 198.008.
         QCOMPARE(Shown(field), QStringLiteral("198.008"));
+    }
+
+    // The mark sits on the box's top line between its caption and its pin
+    // in every language the window speaks.
+    void markClearOfCaptionAndPin_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "es", "fr", "ja", "sv"}) {
+            QTest::newRow(language) << QString::fromLatin1(language);
+        }
+    }
+    void markClearOfCaptionAndPin() {
+        QFETCH(QString, language);
+        veldrum::ui::InstallTranslations({language});
+        const auto restore = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        init();
+        Confirm("speMbit_S", "1000");
+        // The first protocol, whatever the language calls it.
+        OpenMenu(Control("speMbit_S"));
+        window->findChild<QMenu*>(QStringLiteral("lineRateMenu"))->actions().first()->trigger();
+        for (const char* name : {"gboxSpeedBits", "gboxSpeedBytes"}) {
+            auto* box = window->findChild<veldrum::ui::GroupBox*>(QString::fromLatin1(name));
+            auto* mark = box->findChild<QWidget*>(QStringLiteral("lineRateMark"));
+            auto* pin = box->findChild<QAbstractButton*>();
+            QVERIFY(mark->isVisible());
+            QVERIFY2(box->CaptionRect().right() < mark->x(), name);
+            QVERIFY2(mark->geometry().right() < pin->x(), name);
+        }
+        const QString folder = qEnvironmentVariable("VELDRUM_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            window->grab().save(folder + QStringLiteral("/line-rate-") + language +
+                                QStringLiteral(".png"));
+        }
     }
 
     // Custom…: the frame asked part by part, its share shown as it is
