@@ -182,6 +182,8 @@ LineRateMenu::LineRateMenu(QWidget* window, Choose choose, Current current, cons
 
 void LineRateMenu::Opening(QWidget* field) {
     opener_ = field;
+    // A popup takes the application's font, not its field's.
+    menu_->setFont(field->font());
     if (!field->actions().contains(menu_->menuAction())) {
         field->addAction(menu_->menuAction());
         field->addAction(dataSpeed_);
