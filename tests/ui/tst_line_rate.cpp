@@ -243,6 +243,20 @@ class LineRateTest : public QObject {
         QCOMPARE(Shown(Control("speMbit_S")), QStringLiteral("901.186"));
     }
 
+    // The line's numbers and the share in the locale's digits.
+    void numbersInTheLocale() {
+        window = std::make_unique<TfrmMain>(QLocale(QStringLiteral("de_DE")), [] { return kNow; });
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        Confirm("speMbit_S", "1000");
+        Choose("speMbit_S", kEthernet);
+        QCOMPARE(Shown(Control("speMbit_S")), QStringLiteral("941,482"));
+        QCOMPARE(SummaryLine(*window, QStringLiteral("Line rate: ")),
+                 QStringLiteral("Line rate: line 1,049 Gbit/s counted in powers of 1000, Ethernet "
+                                "IPv4 TCP 94,15 %: the data moves at 987,216 Mbit/s"));
+    }
+
     // Each way out of the choice: the speed is the data's again, the line's
     // number back in the fields, the mark and the summary's line gone.
     void choiceEnds_data() {
