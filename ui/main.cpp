@@ -750,6 +750,10 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
 }
 
 void TfrmMain::ChooseLineRate(std::optional<LineChoice> choice, QWidget* widget) {
+    // The data's speed picked while it is so already is no edit of the speed.
+    if (!choice && !lineRate_) {
+        return;
+    }
     const long double before = PayloadShare();
     const bool given =
         SpeedGiven({calculator_.CurrentTag(), calculator_.PreviousTag()}, LockState());

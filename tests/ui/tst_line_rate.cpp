@@ -307,6 +307,12 @@ class LineRateTest : public QObject {
     void derivedSpeedNamesTheLineItNeeds() {
         Confirm("speMB", "100");
         Confirm("speSeconds", "100");
+        // Without a choice, the data's speed picked changes nothing, nor
+        // which quantity a size typed next derives: still the speed.
+        Choose("speMbyte_S", kDataSpeed);
+        Confirm("speMB", "200");
+        QCOMPARE(Shown(Control("speMbyte_S")), QStringLiteral("2"));
+        Confirm("speMB", "100");
         Choose("speMbyte_S", kEthernet);
         QCOMPARE(Shown(Control("speMbyte_S")), QStringLiteral("1"));
         QVERIFY(Marked());
