@@ -176,6 +176,10 @@ void Recalculation::Convert(const Field& edited) {
     if (info.kind == FieldKind::Numeric && info.group != Group::Duration) {
         Base(info.group) = fields_.Numeric(tag_).Amount();
     }
+    // A speed given for a line is what the line carries; the data moves at its share.
+    if (QuantityOf(info.group) == Quantity::Speed) {
+        Base(info.group) *= form_.PayloadShare();
+    }
     if (tag_ == tag::DurationDays || tag_ == tag::DurationTime) {
         const DateTime time = fields_.Time(tag::DurationTime).Read();
         seconds_ = static_cast<long double>(Round(static_cast<long double>(MsOfDay(time)) / 1000)) +
@@ -376,6 +380,17 @@ Quantity Calculator::UntilEnd() {
     fields.Find(tag::DateEnd)->SetUserChanged(false);
     // One command, one box: the user has heard of the cut.
     return Run(durationTime.Tag(), &durationTime, limit.Warned());
+}
+
+Quantity Calculator::TakeSpeed(long double bytesPerSecond) {
+    NumericField& field = form_.Fields().Numeric(tag::BytesPerSec);
+    const auto hold = form_.Fields().HoldNotices();
+    Typing typing;
+    typing.outcome = TypingOutcome::Edited;
+    typing.text = field.TextFor(bytesPerSecond);
+    typing.amount = bytesPerSecond;
+    field.Take(typing);
+    return Calculate(field);
 }
 
 Quantity Calculator::Calculate(Field& edited) {

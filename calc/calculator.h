@@ -34,6 +34,11 @@ class Calculator {
     // calculation of any time edit derives the speed or the size.
     Quantity UntilEnd();
 
+    // The speed the user gave, in bytes/s, taken again as a paste of it:
+    // once the share of the data in it has changed, the speed fields and the
+    // quantity it derives follow.
+    Quantity TakeSpeed(long double bytesPerSecond);
+
     // The fields' part of start-up: the maxima, and the start at the current moment.
     void Create();
     // Every field enabled and cleared, start and end at the current moment.

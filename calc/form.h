@@ -35,6 +35,9 @@ class Form {
     // How far the user's clocks are ahead of UTC, in milliseconds, at a
     // moment written as a UTC date-time.
     virtual int64_t UtcOffsetAt(DateTime utc) = 0;
+    // The data's part of a speed the user gives: below 1 while the speed is
+    // a line's rate, whose framing and headers take the rest.
+    virtual long double PayloadShare() const { return 1; }
 };
 
 }  // namespace veldrum

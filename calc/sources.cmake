@@ -12,6 +12,7 @@ set(VELDRUM_CALC_SOURCES
   field_table.cpp
   fields.cpp
   fit_text.cpp
+  line_overhead.cpp
   number_text.cpp
   numeric_typing.cpp
   pins.cpp

@@ -40,6 +40,8 @@
 #include "layout.h"
 #include "limit_cut_text.h"
 #include "limit_menu.h"
+#include "line_rate_mark.h"
+#include "line_rate_menu.h"
 #include "numeric_edit.h"
 #include "pin_icon.h"
 #include "progress_notice.h"
@@ -260,7 +262,9 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
     }
     if (QuantityOf(field->Info().group) == Quantity::Speed) {
         AddLimitMenu(widget, [this, field] {
-            return BytesPerSecond(field->Info().group, UnroundedAmount(fields_, *field));
+            // The tools' limits count the data; a speed typed for a line is the line's.
+            return BytesPerSecond(field->Info().group, UnroundedAmount(fields_, *field)) *
+                   (field->UserChanged() ? PayloadShare() : 1);
         });
     }
     fieldWidgets_.emplace_back(widget, field);
@@ -335,6 +339,10 @@ QString TfrmMain::Summary() const {
                  .arg(values({tag::MbitPerSec, tag::MBPerSec}));
     if (!si.isEmpty()) {
         lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
+    }
+    if (lineRate_) {
+        lines << QCoreApplication::translate("Summary", "Line rate: %1")
+                     .arg(LineRateReading(fields_.Numeric(tag::BytesPerSec)));
     }
     if (const QString volume = VolumeReading(bytesPerSecond, numbers); !volume.isEmpty()) {
         lines << QCoreApplication::translate("Limits", "Speed moves: %1").arg(volume);
@@ -424,6 +432,21 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (target && static_cast<QFocusEvent*>(event)->reason() != Qt::TabFocusReason) {
             EnterAsKeyboard(pendingEntry);
             return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        for (const auto& [widget, field] : fieldWidgets_) {
+            if (widget == watched && QuantityOf(field->Info().group) == Quantity::Speed) {
+                if (!lineRateMenu_) {
+                    lineRateMenu_ = std::make_unique<LineRateMenu>(
+                        this,
+                        [this](std::optional<LineChoice> choice, QWidget* from) {
+                            ChooseLineRate(choice, from);
+                        },
+                        [this] { return lineRate_; }, fields_.FieldLocale());
+                }
+                lineRateMenu_->Opening(widget);
+            }
         }
     }
     if (event->type() == QEvent::ToolTip) {
@@ -521,6 +544,7 @@ void TfrmMain::Calculate(Field& edited) {
 void TfrmMain::Calculated(Quantity derived, const QString& lead) {
     RefreshMarks();
     DescribeSpeeds(nullptr);
+    ShowLineRate();
     QStringList heard;
     if (!lead.isEmpty()) {
         heard << lead;
@@ -550,6 +574,12 @@ QString TfrmMain::WithSiReading(const QString& text, const Field& field) const {
             described += QStringLiteral("\n= ") + reading;
         }
     }
+    // The line beside what the data moves at, which the fields show.
+    if (const QString line =
+            QuantityOf(info.group) == Quantity::Speed ? LineRateReading(field) : QString();
+        !line.isEmpty()) {
+        described += QLatin1Char('\n') + line;
+    }
     return described;
 }
 
@@ -577,6 +607,8 @@ void TfrmMain::Reset() {
     btnNow_->setEnabled(true);
     calculator_.Reset();
     progressReading_.clear();
+    lineRate_.reset();
+    ShowLineRate();
     DescribeSpeeds(nullptr);
 }
 
@@ -747,13 +779,78 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
         ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
         return true;
     }
+    // The tool's rate is what the data moves at already.
+    const bool lineRemoved = lineRate_ && plan.take != ProgressTake::SizeOnly;
+    if (lineRemoved) {
+        lineRate_.reset();
+        ShowLineRate();
+    }
     ApplyProgress(calculator_, fields_, clock_(), line, plan);
     DescribeSpeeds(nullptr);
     progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
     progressTexts_ = FieldTexts(fields_);
     // The notice says all the calculation derived, and a screen reader hears it.
-    ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
+    const QString notice = ProgressNotice(line, plan, fields_);
+    ShowFieldNotice(widget,
+                    lineRemoved ? notice + QStringLiteral("; ") + LineRemovedByProgress() : notice);
     return true;
+}
+
+void TfrmMain::ChooseLineRate(std::optional<LineChoice> choice, QWidget* widget) {
+    // The data's speed picked while it is so already is no edit of the speed.
+    if (!choice && !lineRate_) {
+        return;
+    }
+    const long double before = PayloadShare();
+    const bool given =
+        SpeedGiven({calculator_.CurrentTag(), calculator_.PreviousTag()}, LockState());
+    lineRate_ = choice;
+    Field* waiting = nullptr;
+    for (const auto& [w, field] : fieldWidgets_) {
+        if (w == widget && field->UserChanged()) {
+            waiting = field;
+        }
+    }
+    Quantity derived = Quantity::None;
+    const long double data = fields_.Numeric(tag::BytesPerSec).Value();
+    if (waiting != nullptr) {
+        // The speed typed and not yet taken is the line's.
+        derived = calculator_.Calculate(*waiting);
+    } else if (given && data > 0) {
+        derived = calculator_.TakeSpeed(data / before);
+    }
+    const QString lead =
+        choice ? LineRateReading(fields_.Numeric(tag::BytesPerSec)) : LineRemovedSentence();
+    Calculated(derived, lead);
+}
+
+QString TfrmMain::LineRateReading(const Field& field) const {
+    if (!lineRate_ || field.Kind() != FieldKind::Numeric) {
+        return {};
+    }
+    const bool waiting = field.UserChanged();
+    long double data = BytesPerSecond(field.Info().group, UnroundedAmount(fields_, field));
+    if (waiting) {
+        data *= PayloadShare();
+    }
+    const bool given =
+        waiting || SpeedGiven({calculator_.CurrentTag(), calculator_.PreviousTag()}, LockState());
+    const QString sentence = LineSentence(*lineRate_, data, given, fields_.FieldLocale());
+    return sentence.isEmpty() ? ChoiceName(*lineRate_, fields_.FieldLocale()) : sentence;
+}
+
+void TfrmMain::ShowLineRate() {
+    const char* boxes[] = {"gboxSpeedBits", "gboxSpeedBytes"};
+    for (int i = 0; i < 2; ++i) {
+        if (lineRateMarks_[i] == nullptr && lineRate_) {
+            auto* box = findChild<QWidget*>(QLatin1String(boxes[i]));
+            lineRateMarks_[i] = LineRateMark::Of(box, true);
+        }
+        if (lineRateMarks_[i] != nullptr) {
+            lineRateMarks_[i]->Show(lineRate_ ? LineRateReading(fields_.Numeric(tag::BytesPerSec))
+                                              : QString());
+        }
+    }
 }
 
 }  // namespace veldrum::ui

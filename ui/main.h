@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/line_overhead.h"
 #include "calc/pins.h"
 #include "calc/time_zone.h"
 
@@ -28,6 +29,8 @@ class QToolButton;
 
 namespace veldrum::ui {
 
+class LineRateMark;
+class LineRateMenu;
 struct Placement;
 using Clock = std::function<DateTime()>;
 
@@ -83,6 +86,9 @@ class TfrmMain : public QWidget, private Form {
     Locks LockState() const override { return LocksOf(pins_); }
     DateTime Now() override { return clock_(); }
     int64_t UtcOffsetAt(DateTime utc) override { return zone_(utc); }
+    long double PayloadShare() const override {
+        return lineRate_ ? lineRate_->Share().Fraction() : 1;
+    }
 
     // The widgets of the layout table, each with its part of the window.
     void Build();
@@ -126,6 +132,14 @@ class TfrmMain : public QWidget, private Form {
     // The size or speed field `entering`'s description, or without one every
     // such field's but that of the field with the focus.
     void DescribeSpeeds(QWidget* entering);
+    // The speed is a line's rate, or with nothing what the data moves at;
+    // a speed the user gave becomes the line's, and what it derives follows.
+    void ChooseLineRate(std::optional<LineChoice> choice, QWidget* field);
+    // The line and what the data moves at, as the speed field shows them;
+    // empty without a choice.
+    QString LineRateReading(const Field& field) const;
+    // The speed groups' marks of the choice.
+    void ShowLineRate();
 
     FieldSet fields_;
     Calculator calculator_;
@@ -142,6 +156,10 @@ class TfrmMain : public QWidget, private Form {
     // The progress line read last, while the fields show what it gave them.
     QString progressReading_;
     std::vector<std::string> progressTexts_;
+    // The share of the data in a speed the user gives, while it is a line's.
+    std::optional<LineChoice> lineRate_;
+    std::unique_ptr<LineRateMenu> lineRateMenu_;  // made on the first speed field's menu
+    LineRateMark* lineRateMarks_[2] = {};
 };
 
 }  // namespace veldrum::ui

@@ -32,12 +32,14 @@ class FakeForm : public Form {
     void ShowError(veldrum::Warning warning, const veldrum::LimitCutOf& cut) override;
     DateTime Now() override { return clock; }
     int64_t UtcOffsetAt(DateTime utc) override { return zone ? zone(utc) : 0; }
+    long double PayloadShare() const override { return share; }
 
     std::map<int, std::string> Texts() const;
 
     Locks locks;
     DateTime clock;
     UtcOffset zone;  // UTC when empty
+    long double share = 1;
     std::vector<WarningBox> warnings;
 
   private:

@@ -1260,9 +1260,10 @@ class WindowTest : public QObject {
         QContextMenuEvent opened(QContextMenuEvent::Keyboard, field->rect().center(),
                                  field->mapToGlobal(field->rect().center()));
         QApplication::sendEvent(field, &opened);
-        QVERIFY2(
-            shown.contains(QStringLiteral("&Step up")) && shown.endsWith(QStringLiteral("limits")),
-            qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.contains(QStringLiteral("&Step up")) &&
+                     shown.indexOf(QStringLiteral("limits")) >
+                         shown.indexOf(QStringLiteral("Step &down")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
         emit menu->aboutToShow();
         const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), copied.size());

@@ -13,4 +13,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>LineRate</name>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>tunnel %n byte</numerusform>
+            <numerusform>tunnel %n bytes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -420,6 +420,10 @@
         <translation>Datenrate in SI-Einheiten: %1</translation>
     </message>
     <message>
+        <source>Line rate: %1</source>
+        <translation>Leitungsrate: %1</translation>
+    </message>
+    <message>
         <source>Time: %1</source>
         <translation>Zeit: %1</translation>
     </message>
@@ -573,6 +577,124 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Speed moves: %1</source>
         <translation>Die Datenrate überträgt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineRate</name>
+    <message>
+        <source>Ethernet, IPv4, TCP with timestamps</source>
+        <translation>Ethernet, IPv4, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv4, TCP without timestamps</source>
+        <translation>Ethernet, IPv4, TCP ohne Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv6, TCP with timestamps</source>
+        <translation>Ethernet, IPv6, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>Ethernet with a VLAN tag, IPv4, TCP with timestamps</source>
+        <translation>Ethernet mit VLAN-Tag, IPv4, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>PPPoE (MTU 1492), IPv4, TCP with timestamps</source>
+        <translation>PPPoE (MTU 1492), IPv4, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>Jumbo frames (MTU 9000), IPv4, TCP with timestamps</source>
+        <translation>Jumbo-Frames (MTU 9000), IPv4, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>WireGuard over IPv4 (inner MTU 1420), IPv4, TCP with timestamps</source>
+        <translation>WireGuard über IPv4 (innere MTU 1420), IPv4, TCP mit Zeitstempeln</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Eigene…</translation>
+    </message>
+    <message>
+        <source>Ethernet IPv4 TCP without timestamps</source>
+        <translation>Ethernet IPv4 TCP ohne Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Jumbo frames IPv4 TCP</source>
+        <translation>Jumbo-Frames IPv4 TCP</translation>
+    </message>
+    <message>
+        <source>without timestamps</source>
+        <translation>ohne Zeitstempel</translation>
+    </message>
+    <message>
+        <source>line %1 counted in powers of 1000, %2: the data moves at %3</source>
+        <translation>Leitung %1 in Potenzen von 1000 gezählt, %2: die Daten fließen mit %3</translation>
+    </message>
+    <message>
+        <source>the data must move at %1 counted in powers of 1000: a line of %2, %3</source>
+        <translation>die Daten müssen mit %1 in Potenzen von 1000 gezählt fließen: eine Leitung von %2, %3</translation>
+    </message>
+    <message>
+        <source>The speed is what the data moves at</source>
+        <translation>Die Geschwindigkeit ist die der Daten</translation>
+    </message>
+    <message>
+        <source>the speed is no line rate now: a tool’s rate is what the data moves at</source>
+        <translation>die Geschwindigkeit ist keine Leitungsrate mehr: die Rate eines Werkzeugs ist die der Daten</translation>
+    </message>
+    <message>
+        <source>The speed is a line rate</source>
+        <translation>Die Geschwindigkeit ist eine Leitungsrate</translation>
+    </message>
+    <message>
+        <source>The MTU must be at least %1 for %2</source>
+        <translation>Die MTU muss für %2 mindestens %1 sein</translation>
+    </message>
+    <message>
+        <source>The MTU can be at most %1</source>
+        <translation>Die MTU kann höchstens %1 sein</translation>
+    </message>
+    <message>
+        <source>A tunnel adds at most %1 bytes</source>
+        <translation>Ein Tunnel fügt höchstens %1 Bytes hinzu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes on the wire are data: %3 %</source>
+        <translation>%1 von %2 Bytes auf der Leitung sind Daten: %3 %</translation>
+    </message>
+    <message>
+        <source>Custom line</source>
+        <translation>Eigene Leitung</translation>
+    </message>
+    <message>
+        <source>&amp;MTU, in bytes:</source>
+        <translation>&amp;MTU in Bytes:</translation>
+    </message>
+    <message>
+        <source>&amp;IP version:</source>
+        <translation>&amp;IP-Version:</translation>
+    </message>
+    <message>
+        <source>TCP &amp;timestamps (Linux and macOS send them)</source>
+        <translation>TCP-&amp;Zeitstempel (Linux und macOS senden sie)</translation>
+    </message>
+    <message>
+        <source>A &amp;VLAN tag</source>
+        <translation>Ein &amp;VLAN-Tag</translation>
+    </message>
+    <message>
+        <source>WireGuard adds %1 bytes over IPv4, %2 over IPv6</source>
+        <translation>WireGuard fügt über IPv4 %1 Bytes hinzu, über IPv6 %2</translation>
+    </message>
+    <message>
+        <source>T&amp;unnel, in bytes:</source>
+        <translation>T&amp;unnel in Bytes:</translation>
+    </message>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>Tunnel %n Byte</numerusform>
+            <numerusform>Tunnel %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@
         <translation>Velocidad en unidades SI: %1</translation>
     </message>
     <message>
+        <source>Line rate: %1</source>
+        <translation>Velocidad de línea: %1</translation>
+    </message>
+    <message>
         <source>Time: %1</source>
         <translation>Tiempo: %1</translation>
     </message>
@@ -573,6 +577,124 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Speed moves: %1</source>
         <translation>La velocidad transfiere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineRate</name>
+    <message>
+        <source>Ethernet, IPv4, TCP with timestamps</source>
+        <translation>Ethernet, IPv4, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv4, TCP without timestamps</source>
+        <translation>Ethernet, IPv4, TCP sin marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv6, TCP with timestamps</source>
+        <translation>Ethernet, IPv6, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Ethernet with a VLAN tag, IPv4, TCP with timestamps</source>
+        <translation>Ethernet con etiqueta VLAN, IPv4, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>PPPoE (MTU 1492), IPv4, TCP with timestamps</source>
+        <translation>PPPoE (MTU 1492), IPv4, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Jumbo frames (MTU 9000), IPv4, TCP with timestamps</source>
+        <translation>Tramas jumbo (MTU 9000), IPv4, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>WireGuard over IPv4 (inner MTU 1420), IPv4, TCP with timestamps</source>
+        <translation>WireGuard sobre IPv4 (MTU interna 1420), IPv4, TCP con marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizado…</translation>
+    </message>
+    <message>
+        <source>Ethernet IPv4 TCP without timestamps</source>
+        <translation>Ethernet IPv4 TCP sin marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>Jumbo frames IPv4 TCP</source>
+        <translation>Tramas jumbo IPv4 TCP</translation>
+    </message>
+    <message>
+        <source>without timestamps</source>
+        <translation>sin marcas de tiempo</translation>
+    </message>
+    <message>
+        <source>line %1 counted in powers of 1000, %2: the data moves at %3</source>
+        <translation>línea %1 contada en potencias de 1000, %2: los datos van a %3</translation>
+    </message>
+    <message>
+        <source>the data must move at %1 counted in powers of 1000: a line of %2, %3</source>
+        <translation>los datos deben ir a %1 contado en potencias de 1000: hace falta una línea de %2, %3</translation>
+    </message>
+    <message>
+        <source>The speed is what the data moves at</source>
+        <translation>La velocidad es la de los datos</translation>
+    </message>
+    <message>
+        <source>the speed is no line rate now: a tool’s rate is what the data moves at</source>
+        <translation>la velocidad ya no es la de la línea: la tasa de una herramienta es la de los datos</translation>
+    </message>
+    <message>
+        <source>The speed is a line rate</source>
+        <translation>La velocidad es la de la línea</translation>
+    </message>
+    <message>
+        <source>The MTU must be at least %1 for %2</source>
+        <translation>La MTU debe ser al menos %1 para %2</translation>
+    </message>
+    <message>
+        <source>The MTU can be at most %1</source>
+        <translation>La MTU puede ser como mucho %1</translation>
+    </message>
+    <message>
+        <source>A tunnel adds at most %1 bytes</source>
+        <translation>Un túnel añade como mucho %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes on the wire are data: %3 %</source>
+        <translation>%1 de %2 bytes en la línea son datos: %3 %</translation>
+    </message>
+    <message>
+        <source>Custom line</source>
+        <translation>Línea personalizada</translation>
+    </message>
+    <message>
+        <source>&amp;MTU, in bytes:</source>
+        <translation>&amp;MTU, en bytes:</translation>
+    </message>
+    <message>
+        <source>&amp;IP version:</source>
+        <translation>Versión de &amp;IP:</translation>
+    </message>
+    <message>
+        <source>TCP &amp;timestamps (Linux and macOS send them)</source>
+        <translation>&amp;Marcas de tiempo TCP (Linux y macOS las envían)</translation>
+    </message>
+    <message>
+        <source>A &amp;VLAN tag</source>
+        <translation>Una etiqueta &amp;VLAN</translation>
+    </message>
+    <message>
+        <source>WireGuard adds %1 bytes over IPv4, %2 over IPv6</source>
+        <translation>WireGuard añade %1 bytes sobre IPv4, %2 sobre IPv6</translation>
+    </message>
+    <message>
+        <source>T&amp;unnel, in bytes:</source>
+        <translation>T&amp;únel, en bytes:</translation>
+    </message>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>túnel %n byte</numerusform>
+            <numerusform>túnel %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

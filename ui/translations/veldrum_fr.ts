@@ -420,6 +420,10 @@
         <translation>Vitesse en unités SI&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Line rate: %1</source>
+        <translation>Débit de ligne&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Time: %1</source>
         <translation>Temps&#xa0;: %1</translation>
     </message>
@@ -573,6 +577,124 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Speed moves: %1</source>
         <translation>La vitesse transfère&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineRate</name>
+    <message>
+        <source>Ethernet, IPv4, TCP with timestamps</source>
+        <translation>Ethernet, IPv4, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv4, TCP without timestamps</source>
+        <translation>Ethernet, IPv4, TCP sans horodatage</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv6, TCP with timestamps</source>
+        <translation>Ethernet, IPv6, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>Ethernet with a VLAN tag, IPv4, TCP with timestamps</source>
+        <translation>Ethernet avec étiquette VLAN, IPv4, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>PPPoE (MTU 1492), IPv4, TCP with timestamps</source>
+        <translation>PPPoE (MTU 1492), IPv4, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>Jumbo frames (MTU 9000), IPv4, TCP with timestamps</source>
+        <translation>Trames jumbo (MTU 9000), IPv4, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>WireGuard over IPv4 (inner MTU 1420), IPv4, TCP with timestamps</source>
+        <translation>WireGuard sur IPv4 (MTU interne 1420), IPv4, TCP avec horodatage</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisé…</translation>
+    </message>
+    <message>
+        <source>Ethernet IPv4 TCP without timestamps</source>
+        <translation>Ethernet IPv4 TCP sans horodatage</translation>
+    </message>
+    <message>
+        <source>Jumbo frames IPv4 TCP</source>
+        <translation>Trames jumbo IPv4 TCP</translation>
+    </message>
+    <message>
+        <source>without timestamps</source>
+        <translation>sans horodatage</translation>
+    </message>
+    <message>
+        <source>line %1 counted in powers of 1000, %2: the data moves at %3</source>
+        <translation>ligne %1 comptée en puissances de 1000, %2&#xa0;: les données passent à %3</translation>
+    </message>
+    <message>
+        <source>the data must move at %1 counted in powers of 1000: a line of %2, %3</source>
+        <translation>les données doivent passer à %1 compté en puissances de 1000&#xa0;: il faut une ligne de %2, %3</translation>
+    </message>
+    <message>
+        <source>The speed is what the data moves at</source>
+        <translation>La vitesse est celle des données</translation>
+    </message>
+    <message>
+        <source>the speed is no line rate now: a tool’s rate is what the data moves at</source>
+        <translation>la vitesse n’est plus un débit de ligne&#xa0;: le débit d’un outil est celui des données</translation>
+    </message>
+    <message>
+        <source>The speed is a line rate</source>
+        <translation>La vitesse est un débit de ligne</translation>
+    </message>
+    <message>
+        <source>The MTU must be at least %1 for %2</source>
+        <translation>La MTU doit être d’au moins %1 pour %2</translation>
+    </message>
+    <message>
+        <source>The MTU can be at most %1</source>
+        <translation>La MTU est d’au plus %1</translation>
+    </message>
+    <message>
+        <source>A tunnel adds at most %1 bytes</source>
+        <translation>Un tunnel ajoute au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes on the wire are data: %3 %</source>
+        <translation>%1 des %2 octets sur la ligne sont des données&#xa0;: %3 %</translation>
+    </message>
+    <message>
+        <source>Custom line</source>
+        <translation>Ligne personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;MTU, in bytes:</source>
+        <translation>&amp;MTU, en octets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;IP version:</source>
+        <translation>Version d’&amp;IP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TCP &amp;timestamps (Linux and macOS send them)</source>
+        <translation>&amp;Horodatage TCP (Linux et macOS l’envoient)</translation>
+    </message>
+    <message>
+        <source>A &amp;VLAN tag</source>
+        <translation>Une étiquette &amp;VLAN</translation>
+    </message>
+    <message>
+        <source>WireGuard adds %1 bytes over IPv4, %2 over IPv6</source>
+        <translation>WireGuard ajoute %1 octets sur IPv4, %2 sur IPv6</translation>
+    </message>
+    <message>
+        <source>T&amp;unnel, in bytes:</source>
+        <translation>T&amp;unnel, en octets&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>tunnel %n octet</numerusform>
+            <numerusform>tunnel %n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>

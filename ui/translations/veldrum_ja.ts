@@ -420,6 +420,10 @@
         <translation>速度 (SI 単位): %1</translation>
     </message>
     <message>
+        <source>Line rate: %1</source>
+        <translation>回線レート: %1</translation>
+    </message>
+    <message>
         <source>Time: %1</source>
         <translation>所要時間: %1</translation>
     </message>
@@ -572,6 +576,123 @@ Results may not be accurate</source>
     <message>
         <source>Speed moves: %1</source>
         <translation>転送量: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineRate</name>
+    <message>
+        <source>Ethernet, IPv4, TCP with timestamps</source>
+        <translation>Ethernet、IPv4、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv4, TCP without timestamps</source>
+        <translation>Ethernet、IPv4、TCP (タイムスタンプなし)</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv6, TCP with timestamps</source>
+        <translation>Ethernet、IPv6、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>Ethernet with a VLAN tag, IPv4, TCP with timestamps</source>
+        <translation>VLAN タグ付き Ethernet、IPv4、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>PPPoE (MTU 1492), IPv4, TCP with timestamps</source>
+        <translation>PPPoE (MTU 1492)、IPv4、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>Jumbo frames (MTU 9000), IPv4, TCP with timestamps</source>
+        <translation>ジャンボフレーム (MTU 9000)、IPv4、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>WireGuard over IPv4 (inner MTU 1420), IPv4, TCP with timestamps</source>
+        <translation>IPv4 上の WireGuard (内側 MTU 1420)、IPv4、TCP (タイムスタンプあり)</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>カスタム…</translation>
+    </message>
+    <message>
+        <source>Ethernet IPv4 TCP without timestamps</source>
+        <translation>Ethernet IPv4 TCP (タイムスタンプなし)</translation>
+    </message>
+    <message>
+        <source>Jumbo frames IPv4 TCP</source>
+        <translation>ジャンボフレーム IPv4 TCP</translation>
+    </message>
+    <message>
+        <source>without timestamps</source>
+        <translation>タイムスタンプなし</translation>
+    </message>
+    <message>
+        <source>line %1 counted in powers of 1000, %2: the data moves at %3</source>
+        <translation>回線 %1 (1000 の累乗で数えて)、%2: データは %3 で流れます</translation>
+    </message>
+    <message>
+        <source>the data must move at %1 counted in powers of 1000: a line of %2, %3</source>
+        <translation>データは %1 (1000 の累乗で数えて) で流れる必要があります: 必要な回線は %2、%3</translation>
+    </message>
+    <message>
+        <source>The speed is what the data moves at</source>
+        <translation>速度はデータの流れる速度です</translation>
+    </message>
+    <message>
+        <source>the speed is no line rate now: a tool’s rate is what the data moves at</source>
+        <translation>速度は回線レートではなくなりました: ツールのレートはデータの流れる速度です</translation>
+    </message>
+    <message>
+        <source>The speed is a line rate</source>
+        <translation>速度は回線レートです</translation>
+    </message>
+    <message>
+        <source>The MTU must be at least %1 for %2</source>
+        <translation>%2 では MTU は %1 以上が必要です</translation>
+    </message>
+    <message>
+        <source>The MTU can be at most %1</source>
+        <translation>MTU は最大 %1 です</translation>
+    </message>
+    <message>
+        <source>A tunnel adds at most %1 bytes</source>
+        <translation>トンネルが加えるのは最大 %1 バイトです</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes on the wire are data: %3 %</source>
+        <translation>回線上の %2 バイトのうち %1 バイトがデータです: %3 %</translation>
+    </message>
+    <message>
+        <source>Custom line</source>
+        <translation>カスタム回線</translation>
+    </message>
+    <message>
+        <source>&amp;MTU, in bytes:</source>
+        <translation>MTU、バイト単位(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;IP version:</source>
+        <translation>IP バージョン(&amp;I):</translation>
+    </message>
+    <message>
+        <source>TCP &amp;timestamps (Linux and macOS send them)</source>
+        <translation>TCP タイムスタンプ (Linux と macOS は送信します)(&amp;T)</translation>
+    </message>
+    <message>
+        <source>A &amp;VLAN tag</source>
+        <translation>VLAN タグ(&amp;V)</translation>
+    </message>
+    <message>
+        <source>WireGuard adds %1 bytes over IPv4, %2 over IPv6</source>
+        <translation>WireGuard は IPv4 上で %1 バイト、IPv6 上で %2 バイトを加えます</translation>
+    </message>
+    <message>
+        <source>T&amp;unnel, in bytes:</source>
+        <translation>トンネル、バイト単位(&amp;U):</translation>
+    </message>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>トンネル %n バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,10 @@
         <translation>Hastighet i SI-enheter: %1</translation>
     </message>
     <message>
+        <source>Line rate: %1</source>
+        <translation>Linjehastighet: %1</translation>
+    </message>
+    <message>
         <source>Time: %1</source>
         <translation>Tid: %1</translation>
     </message>
@@ -573,6 +577,124 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Speed moves: %1</source>
         <translation>Hastigheten överför: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineRate</name>
+    <message>
+        <source>Ethernet, IPv4, TCP with timestamps</source>
+        <translation>Ethernet, IPv4, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv4, TCP without timestamps</source>
+        <translation>Ethernet, IPv4, TCP utan tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Ethernet, IPv6, TCP with timestamps</source>
+        <translation>Ethernet, IPv6, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Ethernet with a VLAN tag, IPv4, TCP with timestamps</source>
+        <translation>Ethernet med VLAN-tagg, IPv4, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>PPPoE (MTU 1492), IPv4, TCP with timestamps</source>
+        <translation>PPPoE (MTU 1492), IPv4, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Jumbo frames (MTU 9000), IPv4, TCP with timestamps</source>
+        <translation>Jumboramar (MTU 9000), IPv4, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>WireGuard over IPv4 (inner MTU 1420), IPv4, TCP with timestamps</source>
+        <translation>WireGuard över IPv4 (inre MTU 1420), IPv4, TCP med tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Anpassad…</translation>
+    </message>
+    <message>
+        <source>Ethernet IPv4 TCP without timestamps</source>
+        <translation>Ethernet IPv4 TCP utan tidsstämplar</translation>
+    </message>
+    <message>
+        <source>Jumbo frames IPv4 TCP</source>
+        <translation>Jumboramar IPv4 TCP</translation>
+    </message>
+    <message>
+        <source>without timestamps</source>
+        <translation>utan tidsstämplar</translation>
+    </message>
+    <message>
+        <source>line %1 counted in powers of 1000, %2: the data moves at %3</source>
+        <translation>linje %1 räknat i potenser av 1000, %2: datan rör sig med %3</translation>
+    </message>
+    <message>
+        <source>the data must move at %1 counted in powers of 1000: a line of %2, %3</source>
+        <translation>datan måste röra sig med %1 räknat i potenser av 1000: en linje på %2, %3</translation>
+    </message>
+    <message>
+        <source>The speed is what the data moves at</source>
+        <translation>Hastigheten är datans</translation>
+    </message>
+    <message>
+        <source>the speed is no line rate now: a tool’s rate is what the data moves at</source>
+        <translation>hastigheten är ingen linjehastighet längre: ett verktygs hastighet är datans</translation>
+    </message>
+    <message>
+        <source>The speed is a line rate</source>
+        <translation>Hastigheten är en linjehastighet</translation>
+    </message>
+    <message>
+        <source>The MTU must be at least %1 for %2</source>
+        <translation>MTU måste vara minst %1 för %2</translation>
+    </message>
+    <message>
+        <source>The MTU can be at most %1</source>
+        <translation>MTU kan vara högst %1</translation>
+    </message>
+    <message>
+        <source>A tunnel adds at most %1 bytes</source>
+        <translation>En tunnel lägger till högst %1 byte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes on the wire are data: %3 %</source>
+        <translation>%1 av %2 byte på linjen är data: %3 %</translation>
+    </message>
+    <message>
+        <source>Custom line</source>
+        <translation>Anpassad linje</translation>
+    </message>
+    <message>
+        <source>&amp;MTU, in bytes:</source>
+        <translation>&amp;MTU, i byte:</translation>
+    </message>
+    <message>
+        <source>&amp;IP version:</source>
+        <translation>&amp;IP-version:</translation>
+    </message>
+    <message>
+        <source>TCP &amp;timestamps (Linux and macOS send them)</source>
+        <translation>TCP-&amp;tidsstämplar (Linux och macOS skickar dem)</translation>
+    </message>
+    <message>
+        <source>A &amp;VLAN tag</source>
+        <translation>En &amp;VLAN-tagg</translation>
+    </message>
+    <message>
+        <source>WireGuard adds %1 bytes over IPv4, %2 over IPv6</source>
+        <translation>WireGuard lägger till %1 byte över IPv4, %2 över IPv6</translation>
+    </message>
+    <message>
+        <source>T&amp;unnel, in bytes:</source>
+        <translation>T&amp;unnel, i byte:</translation>
+    </message>
+    <message numerus="yes">
+        <source>tunnel %n byte(s)</source>
+        <translation>
+            <numerusform>tunnel %n byte</numerusform>
+            <numerusform>tunnel %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

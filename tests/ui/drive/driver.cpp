@@ -5,19 +5,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimeZone>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "calc/field_table.h"
@@ -227,8 +232,8 @@ bool Driver::Execute(const Command& c) {
     }
     QWidget* w = nullptr;
     if (c.op == Op::Focus || c.op == Op::Click || c.op == Op::DoubleClick || c.op == Op::Expect ||
-        c.op == Op::ExpectState || c.op == Op::ExpectNear || c.op == Op::Drop ||
-        (c.op == Op::Show && !c.name.isEmpty())) {
+        c.op == Op::ExpectState || c.op == Op::ExpectNear || c.op == Op::Drop || c.op == Op::Menu ||
+        c.op == Op::ExpectTip || (c.op == Op::Show && !c.name.isEmpty())) {
         w = Control(c.name);
         if (w == nullptr) {
             return Fatal(Lit("unknown control ") + Quoted(c.name));
@@ -449,6 +454,20 @@ bool Driver::Execute(const Command& c) {
         case Op::Throw:
             QCoreApplication::postEvent(thrower_, new ThrowEvent(c.text));
             return true;
+        case Op::Menu:
+            return ChooseFromMenu(c, w);
+        case Op::ExpectSummary: {
+            const QStringList lines = window_->Summary().split(QLatin1Char('\n'));
+            Check(c, lines.contains(c.text), Quoted(c.text) + Lit(" in the summary"),
+                  Quoted(window_->Summary()));
+            return true;
+        }
+        case Op::ExpectTip: {
+            const QString tip = ToolTipOf(w);
+            Check(c, tip.split(QLatin1Char('\n')).contains(c.text),
+                  Quoted(c.text) + Lit(" in the tooltip"), Quoted(tip));
+            return true;
+        }
     }
     return true;
 }
@@ -459,20 +478,97 @@ void Driver::Check(const Command& c, bool ok, const QString& expected, const QSt
         return;
     }
     ++failed_;
-    static const char* const kNames[] = {"expect",     "expect-state",  "expect-focus",
-                                         "expect-box", "expect-notice", "expect-near"};
-    const int which = c.op == Op::Expect         ? 0
-                      : c.op == Op::ExpectState  ? 1
-                      : c.op == Op::ExpectFocus  ? 2
-                      : c.op == Op::ExpectNotice ? 4
-                      : c.op == Op::ExpectNear   ? 5
-                                                 : 3;
+    static const char* const kNames[] = {"expect",         "expect-state",  "expect-focus",
+                                         "expect-box",     "expect-notice", "expect-near",
+                                         "expect-summary", "expect-tip"};
+    const int which = c.op == Op::Expect          ? 0
+                      : c.op == Op::ExpectState   ? 1
+                      : c.op == Op::ExpectFocus   ? 2
+                      : c.op == Op::ExpectNotice  ? 4
+                      : c.op == Op::ExpectNear    ? 5
+                      : c.op == Op::ExpectSummary ? 6
+                      : c.op == Op::ExpectTip     ? 7
+                                                  : 3;
     QString what = Lit(kNames[which]);
-    if (c.op == Op::Expect || c.op == Op::ExpectState || c.op == Op::ExpectNear) {
+    if (c.op == Op::Expect || c.op == Op::ExpectState || c.op == Op::ExpectNear ||
+        c.op == Op::ExpectTip) {
         what += QLatin1Char(' ') + c.name;
     }
     Print(Lit("line ") + QString::number(c.line) + Lit(": ") + what + Lit(": expected ") +
           expected + Lit(", found ") + found);
+}
+
+// An entry's text as the menu shows it: without its key's "&" and without
+// what stands beside it after a tab.
+QString EntryText(const QAction* action) {
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+bool Driver::ChooseFromMenu(const Command& c, QWidget* w) {
+    // The menu runs a loop of its own: the entry is found from inside it,
+    // and the next command waits until the menu is closed and the pick ran.
+    struct Pick {
+        QPointer<QAction> chosen;
+        QString missing;
+    };
+    const auto pick = std::make_shared<Pick>();
+    pick->missing = c.path.value(0);
+    QTimer::singleShot(0, this, [path = c.path, pick] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = popup;
+        for (const QString& step : path) {
+            pick->missing = step;
+            QAction* found = nullptr;
+            for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>()) {
+                if (EntryText(action) == step && action->isEnabled()) {
+                    found = action;
+                }
+            }
+            if (found == nullptr) {
+                break;
+            }
+            pick->chosen = found;
+            menu = found->menu();
+            if (menu != nullptr) {
+                emit menu->aboutToShow();
+            }
+            if (step == path.back()) {
+                pick->missing.clear();
+            }
+        }
+        if (popup != nullptr) {
+            popup->close();
+        }
+    });
+    stepTimer_.stop();
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, w->rect().center(),
+                             w->mapToGlobal(w->rect().center()));
+    QApplication::sendEvent(w, &opened);
+    // The window is active again before the next command, as after a box.
+    settleAfterBox_ = true;
+    stepTimer_.start();
+    if (!pick->missing.isEmpty() || pick->chosen == nullptr) {
+        return Fatal(Lit("no entry ") + Quoted(pick->missing) + Lit(" in the menu of ") + c.name);
+    }
+    pick->chosen->trigger();
+    return true;
+}
+
+QString Driver::ToolTipOf(QWidget* w) const {
+    const QPoint centre = w->rect().center();
+    QWidget* target = w->childAt(centre);
+    if (target == nullptr) {
+        target = w;
+    }
+    QToolTip::hideText();
+    const QPoint at = target->mapFrom(w, centre);
+    QHelpEvent event(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : w->toolTip();
+    QToolTip::hideText();
+    return shown;
 }
 
 QWidget* Driver::Control(const QString& name) const {

@@ -43,6 +43,11 @@ class Driver : public QObject {
     bool Execute(const Command& c);
     void Finish();
 
+    // `menu`: the control's context menu opened, and the entry at the end of
+    // the path picked; false for an entry that is not there or greyed out.
+    bool ChooseFromMenu(const Command& c, QWidget* w);
+    // What hovering the control's centre shows.
+    QString ToolTipOf(QWidget* w) const;
     QWidget* Control(const QString& name) const;
     QString ControlLine(const QString& name, QWidget* w) const;
     QString ControlText(QWidget* w) const;

@@ -158,7 +158,8 @@ std::optional<KeyStroke> ParseKey(QString keyName) {
 
 bool IsControlCommand(Op op) {
     return op == Op::Focus || op == Op::Click || op == Op::DoubleClick || op == Op::Expect ||
-           op == Op::ExpectState || op == Op::ExpectFocus || op == Op::Drop || op == Op::ExpectNear;
+           op == Op::ExpectState || op == Op::ExpectFocus || op == Op::Drop ||
+           op == Op::ExpectNear || op == Op::Menu || op == Op::ExpectTip;
 }
 
 // The command of one line, or an error message.
@@ -194,6 +195,9 @@ std::variant<Command, QString> ParseLine(const QString& line) {
         {"paste-file", Op::Paste},
         {"drop-file", Op::Drop},
         {"throw", Op::Throw},
+        {"menu", Op::Menu},
+        {"expect-summary", Op::ExpectSummary},
+        {"expect-tip", Op::ExpectTip},
     };
     bool known = false;
     for (const auto& [w, op] : kWords) {
@@ -259,6 +263,21 @@ std::variant<Command, QString> ParseLine(const QString& line) {
                 return word + Lit(" takes no argument");
             }
             return c;
+        case Op::Menu: {
+            const qsizetype gap = args.indexOf(QLatin1Char(' '));
+            c.name = args.left(gap);
+            c.path = args.mid(gap + 1).split(Lit(" > "));
+            if (gap < 0) {
+                return Lit("menu wants NAME ENTRY [> ENTRY...]");
+            }
+            break;
+        }
+        case Op::ExpectSummary:
+            if (!hasArgs) {
+                return Lit("expect-summary wants a line of the summary");
+            }
+            c.text = args;
+            return c;
         case Op::Type:
         case Op::Throw:
         case Op::ExpectNotice:
@@ -301,6 +320,7 @@ std::variant<Command, QString> ParseLine(const QString& line) {
                 return Lit("drop wants NAME TEXT");
             }
             [[fallthrough]];
+        case Op::ExpectTip:
         case Op::Expect: {
             const qsizetype gap = args.indexOf(QLatin1Char(' '));
             c.name = gap < 0 ? args : args.left(gap);

@@ -6,6 +6,7 @@
 // anything runs, so a script with a broken line never half-runs.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ enum class Op {
     ExpectNotice,
     ExpectNear,
     Throw,
+    Menu,
+    ExpectSummary,
+    ExpectTip,
 };
 
 // One key as the keyboard would deliver it.
@@ -50,8 +54,9 @@ struct KeyStroke {
 struct Command {
     int line = 0;
     Op op = Op::Show;
-    QString name;  // the control, the Qt locale name, the time zone
-    QString text;  // typed, pasted or dropped text, expected text, box's text, thrown message
+    QString name;      // the control, the Qt locale name, the time zone
+    QString text;      // typed, pasted or dropped text, expected text, box's text, thrown message
+    QStringList path;  // menu: the entries from the context menu down
     QString title;
     std::optional<QString> detail;  // a box's detail below its text, when the script gives one
     double value = 0;               // expect-near's number
