@@ -118,8 +118,8 @@ class TfrmMain : public QWidget, private Form {
     // its unrounded quantity, and what a speed moves in a day and in 30
     // days: for its tooltip and what a screen reader reads.
     QString WithSiReading(const QString& text, const Field& field) const;
-    // The size or speed field `entering`'s description, or without one every
-    // such field's but that of the field with the focus.
+    // The size or speed field `entering`'s description, or without one that
+    // of the field with the focus.
     void DescribeSpeeds(QWidget* entering);
 
     FieldSet fields_;
