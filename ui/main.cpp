@@ -266,12 +266,12 @@ void TfrmMain::CopySummary() {
     // takes it, so the copy never shows a window half brought up to date.
     for (const auto& [widget, field] : fieldWidgets_) {
         if (HoldsFocus(widget) && field->UserChanged()) {
+            Announce(this, TakenSentence(*field));
             QWidget* focus = QApplication::focusWidget();
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
                 QCoreApplication::sendEvent(focus, &enter);
             }
-            Announce(this, TakenSentence(*field));
         }
     }
     QGuiApplication::clipboard()->setText(Summary());
