@@ -220,6 +220,10 @@ QWidget* TfrmMain::AddPin(int tag, QWidget* parent) {
 
 QWidget* TfrmMain::AddButton(const Placement& p, QWidget* parent) {
     auto* button = new QPushButton(Caption(p.caption), parent);
+    // A caption may come with shorter forms for a narrow button ("Maintenant",
+    // "Maint."), which Qt draws the first of that fits; a screen reader says
+    // the whole word.
+    button->setAccessibleName(button->text().section(QChar(0x9c), 0, 0));
     button->setAutoDefault(true);  // Enter presses the focused button
     if (p.name == "btnNow") {
         btnNow_ = button;
@@ -243,7 +247,8 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
     if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
         AddUntilEnd(widget, *field);
     }
-    widget->setAccessibleDescription(DescriptionBesides(widget->accessibleName(), widget->toolTip()));
+    widget->setAccessibleDescription(
+        DescriptionBesides(widget->accessibleName(), widget->toolTip()));
     if (QuantityOf(field->Info().group) == Quantity::Speed) {
         AddLimitMenu(widget, [this, field] {
             return BytesPerSecond(field->Info().group, UnroundedAmount(fields_, *field));
@@ -261,17 +266,18 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
 
 void TfrmMain::CopySummary() {
     // What the value taken derived and the copy are heard as one.
-    const OneAnnouncement heard(this);
+    OneAnnouncement heard(this);
     // A value typed or stepped but not yet confirmed is taken first, as Enter
     // takes it, so the copy never shows a window half brought up to date.
     for (const auto& [widget, field] : fieldWidgets_) {
         if (HoldsFocus(widget) && field->UserChanged()) {
-            Announce(this, TakenSentence(*field));
             QWidget* focus = QApplication::focusWidget();
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
                 QCoreApplication::sendEvent(focus, &enter);
             }
+            // The value as Enter left it, before what it derived.
+            heard.Lead(TakenSentence(*field));
         }
     }
     QGuiApplication::clipboard()->setText(Summary());

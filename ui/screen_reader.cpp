@@ -3,9 +3,9 @@
 #include "screen_reader.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QStringList>
@@ -202,6 +202,12 @@ OneAnnouncement::~OneAnnouncement() {
     const QStringList kept = std::exchange(keptAnnouncements, {});
     if (!kept.isEmpty() && widget_ != nullptr) {
         Announce(widget_, kept.join(QStringLiteral(". ")));
+    }
+}
+
+void OneAnnouncement::Lead(const QString& text) {
+    if (!text.isEmpty()) {
+        keptAnnouncements.prepend(text);
     }
 }
 

@@ -65,6 +65,9 @@ class OneAnnouncement {
     OneAnnouncement(const OneAnnouncement&) = delete;
     OneAnnouncement& operator=(const OneAnnouncement&) = delete;
 
+    // A text heard before those kept so far.
+    void Lead(const QString& text);
+
   private:
     QPointer<QWidget> widget_;
     bool outermost_;

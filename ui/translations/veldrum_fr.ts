@@ -518,7 +518,10 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Maintenant</translation>
+        <translation variants="yes">
+            <lengthvariant>Maintenant</lengthvariant>
+            <lengthvariant>Maint.</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>End:</source>
