@@ -1191,10 +1191,16 @@ class WindowTest : public QObject {
         // The field's context menu has it below the spin box's own entries;
         // the menu runs a loop of its own, read inside it.
         QStringList shown;
-        QTimer::singleShot(0, [&shown, menu] {
+        QString entryName;
+        QTimer::singleShot(0, [&shown, &entryName, menu] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             for (QAction* action : popup != nullptr ? popup->actions() : QList<QAction*>()) {
                 shown << (action->menu() == menu ? QStringLiteral("limits") : action->text());
+            }
+            // A screen reader hears that the entry opens a submenu.
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(popup)) {
+                QAccessibleInterface* entry = a->child(a->childCount() - 1);
+                entryName = entry != nullptr ? entry->text(QAccessible::Name) : QString();
             }
             if (popup != nullptr) {
                 popup->close();
@@ -1206,6 +1212,7 @@ class WindowTest : public QObject {
         QVERIFY2(
             shown.contains(QStringLiteral("&Step up")) && shown.endsWith(QStringLiteral("limits")),
             qPrintable(shown.join(QLatin1Char('|'))));
+        QCOMPARE(entryName, QStringLiteral("Copy as a limit for, submenu"));
         emit menu->aboutToShow();
         const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), copied.size());
@@ -1220,6 +1227,9 @@ class WindowTest : public QObject {
             QGuiApplication::clipboard()->clear();
             entries[i]->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), copied[i]);
+            // and is heard as what was copied.
+            QCOMPARE(veldrum::ui::LastAnnouncement(window.get()),
+                     QStringLiteral("Copied: ") + copied[i]);
             // A limit the tool caps says so beside it.
             const bool capped =
                 control == QLatin1String("speTbyte_S") && (i == 0 || i == 4 || i == 6);
