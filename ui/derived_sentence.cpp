@@ -73,6 +73,14 @@ namespace {
 QString TimeSentence(const FieldSet& fields, const QLocale& locale, DateTime today) {
     const QString seconds = Count(kSeconds, Shown(fields, tag::Seconds));
     const QString ends = EndWords(fields, locale, today);
+    // Under a minute the duration in words is only the seconds again.
+    if (fields.Numeric(tag::Seconds).Value() < 60) {
+        if (ends.isEmpty()) {
+            return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1")).arg(seconds);
+        }
+        return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, ends %2"))
+            .arg(seconds, ends);
+    }
     if (ends.isEmpty()) {
         return Tr(QT_TRANSLATE_NOOP("Announcement", "Time derived: %1, %2"))
             .arg(seconds, DurationWords(fields));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QStringList>
 #include <array>
 
 #include "calc/number_text.h"
@@ -194,7 +195,19 @@ QString AccessibleName(const FieldInfo& field) {
     if (field.tag == tag::Bytes) {
         return QCoreApplication::translate("Description", "Size in Bytes");
     }
+    // The base unit in the words its description uses ("octets/s").
+    if (field.factor == 1) {
+        return Tr("Description", WordsOf(field.group).base);
+    }
     return Tr("Description", WordsOf(field.group).named).arg(UnitCaption(field));
+}
+
+QString DescriptionBesides(const QString& name, const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.first().compare(name, Qt::CaseInsensitive) == 0) {
+        lines.removeFirst();
+    }
+    return lines.isEmpty() ? name : lines.join(QLatin1Char('\n'));
 }
 
 QString CalendarButtonName(int dateTag) {

@@ -18,6 +18,12 @@ QString UnitCaption(const FieldInfo& field);
 QString CountOf(const FieldInfo& field, const QString& number);
 // What a screen reader announces for a field ("Size in MiB").
 QString AccessibleName(const FieldInfo& field);
+// A field's description for a screen reader from the text of its tooltip,
+// without the lines that say its name again ("End time", then what Ctrl+D
+// does): the reader says the name before it. The name alone where nothing
+// else is left, which Orca and Qt take as no description; left empty, Qt
+// would give the tooltip instead.
+QString DescriptionBesides(const QString& name, const QString& text);
 // The name of a date field's drop-down calendar button.
 QString CalendarButtonName(int dateTag);
 // The exact size of a field's unit in its base unit ("1 MiB = 1,048,576 bytes").

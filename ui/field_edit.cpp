@@ -394,13 +394,17 @@ bool FieldEdit::PutBackEntered() {
     Typing back = Unchanged(State(), TypingOutcome::Edited);
     back.text = entered_->text;
     back.decimals = entered_->decimals;
-    taking_ = true;
-    field_.Take(back);
-    taking_ = false;
-    field_.SetUserChanged(false);
-    Show(QString::fromStdString(field_.Text()));
-    SelectWhole();
+    {
+        const TextQuiet quiet(widget_);
+        taking_ = true;
+        field_.Take(back);
+        taking_ = false;
+        field_.SetUserChanged(false);
+        Show(QString::fromStdString(field_.Text()));
+        SelectWhole();
+    }
     UpdateMark();
+    Announce(widget_, PutBackSentence(field_));
     return true;
 }
 
@@ -495,12 +499,17 @@ void FieldEdit::Step(int steps) {
         QApplication::beep();
         return;
     }
-    // The field's observer shows it, keeping the selection.
-    field_.Take(typing);
+    {
+        // The field's observer shows it, keeping the selection; the new
+        // value is heard once, as the announcement.
+        const TextQuiet quiet(widget_);
+        field_.Take(typing);
+    }
     if (typing.refusal != Refusal::None) {
         ShowFieldNotice(widget_, RefusalNotice(field_, typing.refusal, {}));
     } else if (typing.outcome == TypingOutcome::Edited) {
         EndFieldNotices();
+        Announce(widget_, ValueWords(field_));
     }
     UpdateMark();
 }

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "limit_menu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "calc/rate_limit.h"
 #include "core_text.h"
+#include "screen_reader.h"
 
 namespace veldrum::ui {
 namespace {
@@ -23,6 +27,99 @@ QString Shown(const RateTool& tool, long double bytesPerSecond, const std::strin
                : text;
 }
 
+// The menu the entry is shown in now.
+QMenu* ShownIn(const QAction* entry) {
+    for (QObject* object : entry->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(object);
+        if (menu != nullptr && menu != entry->menu() && menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// A menu's entry that opens a submenu, as Qt's own entry but for its name,
+// which says so: Qt's gives no sign of it that Orca speaks.
+class SubmenuEntry : public QAccessibleInterface {
+  public:
+    explicit SubmenuEntry(QAction* entry) : entry_(entry) {}
+
+    bool isValid() const override { return entry_ != nullptr && ShownIn(entry_) != nullptr; }
+    QObject* object() const override { return entry_; }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(ShownIn(entry_));
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(entry_->menu()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == entry_->menu() ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) {
+            return {};
+        }
+        QString title = entry_->text();
+        title.remove(QLatin1Char('&'));
+        return QCoreApplication::translate("Limits", "%1, submenu").arg(title);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QMenu* menu = ShownIn(entry_);
+        if (menu == nullptr) {
+            return {};
+        }
+        const QRect at = menu->actionGeometry(entry_);
+        return QRect(menu->mapToGlobal(at.topLeft()), at.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const QMenu* menu = ShownIn(entry_);
+        s.focusable = true;
+        s.hasPopup = true;
+        s.disabled = !entry_->isEnabled();
+        s.invisible = menu == nullptr;
+        s.focused = menu != nullptr && menu->activeAction() == entry_;
+        return s;
+    }
+
+  private:
+    QPointer<QAction> entry_;
+};
+
+QAccessibleInterface* EntryFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QAction")) {
+        auto* entry = static_cast<QAction*>(object);
+        if (entry->menu() != nullptr && entry->menu()->objectName() == QLatin1String("limitMenu")) {
+            return new SubmenuEntry(entry);
+        }
+    }
+    return nullptr;
+}
+
+// Back from the submenu, the entry that opened it has the focus again,
+// though Qt says nothing of it.
+void RefocusEntry(QMenu* submenu) {
+    QTimer::singleShot(0, submenu, [submenu] {
+        QAction* entry = submenu->menuAction();
+        QMenu* menu = ShownIn(entry);
+        if (menu == nullptr || menu->activeAction() != entry || !QAccessible::isActive()) {
+            return;
+        }
+        QAccessibleEvent focus(menu, QAccessible::Focus);
+        focus.setChild(static_cast<int>(menu->actions().indexOf(entry)));
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
 }  // namespace
 
 QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond) {
@@ -33,9 +130,12 @@ QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond)
     for (const RateTool& tool : RateTools()) {
         // The tools' names and options are theirs in every language.
         QAction* entry = menu->addAction(Text(tool.name));
-        QObject::connect(entry, &QAction::triggered, entry, [&tool, bytesPerSecond] {
+        QObject::connect(entry, &QAction::triggered, field, [field, &tool, bytesPerSecond] {
             if (const auto option = RateLimitOption(tool, bytesPerSecond())) {
-                QGuiApplication::clipboard()->setText(QString::fromStdString(*option));
+                const QString copied = QString::fromStdString(*option);
+                QGuiApplication::clipboard()->setText(copied);
+                // The menu is gone and the field has the focus again: heard there.
+                Announce(field, QCoreApplication::translate("Limits", "Copied: %1").arg(copied));
             }
         });
     }
@@ -54,6 +154,12 @@ QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond)
             entries[i]->setEnabled(option.has_value());
         }
     });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] { RefocusEntry(menu); });
+    static const bool named = [] {
+        QAccessible::installFactory(&EntryFactory);
+        return true;
+    }();
+    (void)named;
     field->addAction(menu->menuAction());
     return menu;
 }

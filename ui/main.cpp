@@ -237,6 +237,10 @@ QWidget* TfrmMain::AddPin(int tag, QWidget* parent) {
 
 QWidget* TfrmMain::AddButton(const Placement& p, QWidget* parent) {
     auto* button = new QPushButton(Caption(p.caption), parent);
+    // A caption may come with shorter forms for a narrow button ("Maintenant",
+    // "Maint."), which Qt draws the first of that fits; a screen reader says
+    // the whole word.
+    button->setAccessibleName(button->text().section(QChar(0x9c), 0, 0));
     button->setAutoDefault(true);  // Enter presses the focused button
     if (p.name == "btnNow") {
         btnNow_ = button;
@@ -260,6 +264,8 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
     if (field->Tag() == tag::TimeEnd || field->Tag() == tag::DateEnd) {
         AddUntilEnd(widget, *field);
     }
+    widget->setAccessibleDescription(
+        DescriptionBesides(widget->accessibleName(), widget->toolTip()));
     if (QuantityOf(field->Info().group) == Quantity::Speed) {
         AddLimitMenu(widget, [this, field] {
             // The tools' limits count the data; a speed typed for a line is the line's.
@@ -278,6 +284,8 @@ QWidget* TfrmMain::AddField(const Placement& p, QWidget* parent) {
 }
 
 void TfrmMain::CopySummary() {
+    // What the value taken derived and the copy are heard as one.
+    OneAnnouncement heard(this);
     // A value typed or stepped but not yet confirmed is taken first, as Enter
     // takes it, so the copy never shows a window half brought up to date.
     for (const auto& [widget, field] : fieldWidgets_) {
@@ -287,9 +295,12 @@ void TfrmMain::CopySummary() {
                 QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
                 QCoreApplication::sendEvent(focus, &enter);
             }
+            // The value as Enter left it, before what it derived.
+            heard.Lead(TakenSentence(*field));
         }
     }
     QGuiApplication::clipboard()->setText(Summary());
+    Announce(this, SummaryCopiedSentence());
 }
 
 void TfrmMain::AddUntilEnd(QWidget* widget, Field& field) {
@@ -587,13 +598,14 @@ void TfrmMain::DescribeSpeeds(QWidget* entering) {
     for (const auto& [widget, field] : fieldWidgets_) {
         const Quantity quantity = QuantityOf(field->Info().group);
         const bool read = quantity == Quantity::Speed || quantity == Quantity::Size;
-        // A change at the focus is spoken at once; the field's own reading
-        // waits for its next entry. Each change is an event to every screen
-        // reader, so only a change is made.
-        if (!read || (entering != nullptr ? widget != entering : HoldsFocus(widget))) {
+        // The field with the focus is read anew at once, the others as they
+        // are entered: each change is an event to every screen reader, and
+        // twenty at once make Orca drop the announcement after them.
+        if (!read || (entering != nullptr ? widget != entering : !HoldsFocus(widget))) {
             continue;
         }
-        const QString description = WithSiReading(widget->toolTip(), *field);
+        const QString description =
+            DescriptionBesides(widget->accessibleName(), WithSiReading(widget->toolTip(), *field));
         if (widget->accessibleDescription() != description) {
             widget->setAccessibleDescription(description);
         }
@@ -786,7 +798,8 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
         ShowLineRate();
     }
     ApplyProgress(calculator_, fields_, clock_(), line, plan);
-    DescribeSpeeds(nullptr);
+    // The notice below says all it derived.
+    Calculated(Quantity::None);
     progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
     progressTexts_ = FieldTexts(fields_);
     // The notice says all the calculation derived, and a screen reader hears it.

@@ -129,8 +129,8 @@ class TfrmMain : public QWidget, private Form {
     // its unrounded quantity, and what a speed moves in a day and in 30
     // days: for its tooltip and what a screen reader reads.
     QString WithSiReading(const QString& text, const Field& field) const;
-    // The size or speed field `entering`'s description, or without one every
-    // such field's but that of the field with the focus.
+    // The size or speed field `entering`'s description, or without one that
+    // of the field with the focus.
     void DescribeSpeeds(QWidget* entering);
     // The speed is a line's rate, or with nothing what the data moves at;
     // a speed the user gave becomes the line's, and what it derives follows.

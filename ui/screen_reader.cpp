@@ -5,15 +5,22 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
+#include <utility>
 
 namespace veldrum::ui {
 namespace {
 
 QPointer<QObject> held;
 QPointer<QObject> quietCaret;
+QPointer<QObject> quietText;
+// The announcements kept while a OneAnnouncement lives, and how many live.
+QStringList keptAnnouncements;
+int announcementScopes = 0;
 
 // A spin box's line edit counts as the box, whose events a screen reader gets.
 QObject* Owner(QObject* object) {
@@ -52,8 +59,32 @@ bool SelectionEnded(QAccessibleEvent* event) {
            a->textInterface()->selectionCount() == 0;
 }
 
+// Whether the widget is the focus or a part of it, or holds it.
+bool AtFocus(QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return true;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr &&
+           (focus == widget || widget->isAncestorOf(focus) || focus->isAncestorOf(widget));
+}
+
 void Filter(QAccessibleEvent* event) {
     if (SelectionEnded(event)) {
+        return;
+    }
+    if (KeptBack(event->type()) && !AtFocus(event->object())) {
+        return;
+    }
+    // Qt reports a spin box's own value after a step key, which these boxes
+    // do not use: Orca reads it as the bare text after the step's
+    // announcement, the value twice and the second time without its unit.
+    if (event->type() == QAccessible::ValueChanged &&
+        qobject_cast<QAbstractSpinBox*>(event->object()) != nullptr) {
+        return;
+    }
+    if (KeptBack(event->type()) && quietText != nullptr && Owner(event->object()) == quietText) {
         return;
     }
     if (event->type() == QAccessible::TextCaretMoved && quietCaret != nullptr &&
@@ -139,17 +170,54 @@ void HoldUntilFocusSent(QWidget* widget) {
 }
 
 CaretQuiet::CaretQuiet(QWidget* widget) : outer_(quietCaret) {
-    if (QAccessible::isActive()) {
-        InstallFilter();
-        quietCaret = Owner(widget);
-    }
+    // Every field's text is shown through one of these first, so the filter
+    // is in place before the first event of a field away from the focus.
+    InstallFilter();
+    quietCaret = Owner(widget);
 }
 
 CaretQuiet::~CaretQuiet() {
     quietCaret = outer_;
 }
 
+TextQuiet::TextQuiet(QWidget* widget) : outer_(quietText) {
+    InstallFilter();
+    quietText = Owner(widget);
+}
+
+TextQuiet::~TextQuiet() {
+    quietText = outer_;
+}
+
+OneAnnouncement::OneAnnouncement(QWidget* widget)
+    : widget_(widget), outermost_(announcementScopes == 0) {
+    ++announcementScopes;
+}
+
+OneAnnouncement::~OneAnnouncement() {
+    --announcementScopes;
+    if (!outermost_) {
+        return;
+    }
+    const QStringList kept = std::exchange(keptAnnouncements, {});
+    if (!kept.isEmpty() && widget_ != nullptr) {
+        Announce(widget_, kept.join(QStringLiteral(". ")));
+    }
+}
+
+void OneAnnouncement::Lead(const QString& text) {
+    if (!text.isEmpty()) {
+        keptAnnouncements.prepend(text);
+    }
+}
+
 void Announce(QWidget* widget, const QString& text) {
+    if (announcementScopes > 0) {
+        if (!text.isEmpty() && !keptAnnouncements.contains(text)) {
+            keptAnnouncements << text;
+        }
+        return;
+    }
     static const bool registered = [] {
         QAccessible::installFactory(&Factory);
         return true;

@@ -5,7 +5,10 @@
 // What a screen reader hears besides the widgets' own events. Orca, the
 // screen reader of the Linux desktops, takes the first caret or text event of
 // a widget that has the focus for the focus itself and then names nothing,
-// and it speaks nothing that changes away from the focus.
+// and it speaks nothing that changes away from the focus. The text and value
+// events of a widget away from the focus are therefore never sent: a
+// calculation rewrites twenty fields, and their events in a burst make Orca
+// drop events, the announcement that follows among them.
 
 #include <QPointer>
 #include <QString>
@@ -34,6 +37,40 @@ class CaretQuiet {
 
   private:
     QPointer<QObject> outer_;
+};
+
+// While it lives, none of the widget's text and value events are sent: a
+// step or Escape rewrites the text, which Orca hears as a deletion of the
+// selection ("Selection deleted") rather than a new value; the new value is
+// announced instead.
+class TextQuiet {
+  public:
+    explicit TextQuiet(QWidget* widget);
+    ~TextQuiet();
+    TextQuiet(const TextQuiet&) = delete;
+    TextQuiet& operator=(const TextQuiet&) = delete;
+
+  private:
+    QPointer<QObject> outer_;
+};
+
+// While it lives, the announcements made in the widget's window are kept
+// and made at its end as one, in their order: an action that runs another
+// (a copy that first takes a waiting value) is heard once, whole, where two
+// announcements in a row would have the first cut off.
+class OneAnnouncement {
+  public:
+    explicit OneAnnouncement(QWidget* widget);
+    ~OneAnnouncement();
+    OneAnnouncement(const OneAnnouncement&) = delete;
+    OneAnnouncement& operator=(const OneAnnouncement&) = delete;
+
+    // A text heard before those kept so far.
+    void Lead(const QString& text);
+
+  private:
+    QPointer<QWidget> widget_;
+    bool outermost_;
 };
 
 // A screen reader speaks the text where the user stands, without the focus

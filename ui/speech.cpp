@@ -94,4 +94,24 @@ QString PasteSentence(const Field& field) {
     return Tr(QT_TRANSLATE_NOOP("Speech", "%1 counted in powers of 1000: %2")).arg(read, holds);
 }
 
+QString ValueWords(const Field& field) {
+    const QString shown = QString::fromStdString(field.Text());
+    if (field.Kind() != FieldKind::Numeric || shown.isEmpty()) {
+        return shown;
+    }
+    return CountOf(field.Info(), shown);
+}
+
+QString PutBackSentence(const Field& field) {
+    return Tr(QT_TRANSLATE_NOOP("Speech", "Put back: %1")).arg(ValueWords(field));
+}
+
+QString SummaryCopiedSentence() {
+    return Tr(QT_TRANSLATE_NOOP("Speech", "Summary copied"));
+}
+
+QString TakenSentence(const Field& field) {
+    return Tr(QT_TRANSLATE_NOOP("Speech", "Taken: %1")).arg(ValueWords(field));
+}
+
 }  // namespace veldrum::ui

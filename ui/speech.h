@@ -29,4 +29,16 @@ QString DurationSentence(const FieldSet& fields);
 // Mbit/s"); else "Pasted: 700 MiB".
 QString PasteSentence(const Field& field);
 
+// What a field holds, as a step leaves it or Escape puts it back: a number
+// with its unit ("3,601 seconds", "5 MiB"), a time or a date whole.
+QString ValueWords(const Field& field);
+
+// After Escape: "Put back: 700 MiB".
+QString PutBackSentence(const Field& field);
+
+// After Ctrl+Shift+C: "Summary copied", or when the value waiting in the
+// field was taken first, "Taken: 700 MiB".
+QString SummaryCopiedSentence();
+QString TakenSentence(const Field& field);
+
 }  // namespace veldrum::ui

@@ -4,7 +4,8 @@
 
 Finds every field by its accessible name, types into the window with real
 keys and reads the derived fields back through the Value and Text
-interfaces, and counts the text-changed events that one Enter sends.
+interfaces, and counts the text-changed events that one Enter sends: none
+but the focused field's.
 """
 import datetime
 import os
@@ -232,7 +233,14 @@ def main():
         h, m, s = map(int, after[name].split(":"))
         if value(fields[name]) != h * 3600 + m * 60 + s:
             fail("%r reads %r for %r" % (name, value(fields[name]), after[name]))
-    # A speed field describes its speed in SI units, as its tooltip does.
+    # A speed field describes its speed in SI units, as its tooltip does,
+    # once it is entered: a field away from the focus is described anew as
+    # it is entered, so that a calculation sends no event for each. The
+    # speed's lock is lifted first, for a locked field is not entered.
+    click(speed_pin)
+    pump(0.5)
+    fields["Speed in Mbit/s"].queryComponent().grabFocus()
+    pump(0.5)
     description = fields["Speed in Mbit/s"].description
     if "= 8.389 Mbit/s counted in powers of 1000 (8,388,608 bit/s)" not in description:
         fail("the description of Mbit/s is %r" % description)
@@ -242,6 +250,8 @@ def main():
         fail("the description of Mbit/s is %r" % description)
     # A size field describes its size counted in powers of 1000, as a disk's
     # label does: 734,003,200 bytes are 0.734 GB.
+    fields["Size in GiB"].queryComponent().grabFocus()
+    pump(0.5)
     description = fields["Size in GiB"].description
     if "= 0.734 GB counted in powers of 1000 (734,003,200 bytes)" not in description:
         fail("the description of GiB is %r" % description)
@@ -254,10 +264,12 @@ def main():
         i, d = counter.inserts.get(name, 0), counter.deletes.get(name, 0)
         if i or d or name in changed:
             print("  %-22s insert %3d  delete %3d  %r -> %r" % (name, i, d, before[name], after[name]))
-    # A screen reader hears each changed field once: its old text out, its new in.
+    # A screen reader hears the field it is in once, its old text out and its
+    # new in, and nothing of the fields away from the focus, whose events in a
+    # burst make Orca drop events.
     for name in fields:
         i, d = counter.inserts.get(name, 0), counter.deletes.get(name, 0)
-        most = 1 if name in changed else 0
+        most = 1 if name in changed and name == "Size in MiB" else 0
         if i > most or d > most:
             fail("%r sent %d inserts and %d deletes for one Enter" % (name, i, d))
     pyatspi.Registry.deregisterEventListener(

@@ -109,6 +109,13 @@ QList<Message> ReadTs(const QString& language) {
                     m.forms << xml.readElementText();
                 }
                 m.translation = m.forms.join(QLatin1Char('|'));
+            } else if (xml.attributes().value(QLatin1String("variants")) == QLatin1String("yes")) {
+                // Shorter forms for a narrow place, as lrelease joins them.
+                QStringList variants;
+                while (xml.readNextStartElement()) {
+                    variants << xml.readElementText();
+                }
+                m.translation = variants.join(QChar(0x9c));
             } else {
                 m.translation = xml.readElementText();
             }
@@ -281,6 +288,29 @@ class TranslationsTest : public QObject {
     }
 
     void everyLanguageFound() { QCOMPARE(veldrum::ui::TranslatedLanguages(), kLanguages); }
+
+    // The button that starts now says "now" in each language, not "current"
+    // (French "Actuel"), and a screen reader names it so.
+    void nowInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("now");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Now");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Jetzt");
+        QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("Ahora");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Maintenant");
+        QTest::newRow("ja") << QStringLiteral("ja") << QString::fromUtf8("現在");
+        QTest::newRow("sv") << QStringLiteral("sv") << QStringLiteral("Nu");
+    }
+    void nowInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, now);
+        Open(language);
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("btnNow"));
+        QVERIFY(button != nullptr);
+        // The word itself, whichever shorter form the button has room for.
+        QCOMPARE(button->text().section(QChar(0x9c), 0, 0), now);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), now);
+    }
 
     // A count takes the plural of the language, English too: "1 day".
     void summaryCountsTheDays_data() {

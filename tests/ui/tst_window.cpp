@@ -1057,6 +1057,15 @@ class WindowTest : public QObject {
                  qPrintable(copied));
         QCOMPARE(Shown(Control(QStringLiteral("speKbyte_S"))), QStringLiteral("1000"));
         QCOMPARE(QApplication::focusWidget(), Control(QStringLiteral("speKbyte_S")));
+        // Heard as one: the value taken, what it derived, the copy.
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 1);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()),
+                 QStringLiteral("Taken: 1000 kB/s. Time derived: 716.800 seconds, 11 minutes 56 "
+                                "seconds, ends Monday, May 6, 2024 10:11:56. Summary copied"));
+        QTest::keySequence(QApplication::focusWidget(),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), 2);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), QStringLiteral("Summary copied"));
 
         // A date typed short is taken and copied as the field then shows it.
         Control(QStringLiteral("dedDateStart"))->setFocus(Qt::TabFocusReason);
@@ -1137,9 +1146,13 @@ class WindowTest : public QObject {
         // the field being typed into once it is entered again.
         Control(QStringLiteral("btnReset"))->setFocus(Qt::TabFocusReason);
         Control(control)->setFocus(Qt::TabFocusReason);
+        // But for the name, which the reader has said just before.
+        const QString description = control == QLatin1String("speBit_S")
+                                        ? tip.mid(QStringLiteral("Speed in bit/s\n").size())
+                                        : tip;
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Control(control))->text(QAccessible::Description),
-            tip);
+            description);
         QVERIFY(window->Summary().contains(
             QStringLiteral("\nSpeed in SI: 8.192 Mbit/s counted in powers of 1000 (8,192,000 "
                            "bit/s)\n")));
@@ -1174,9 +1187,10 @@ class WindowTest : public QObject {
         Confirm("speBytes", "1500000000");
         QCOMPARE(HoverToolTip(Control(control)), tip);
         Control(control)->setFocus(Qt::TabFocusReason);
+        // The bytes' tooltip says only their name, which the reader says.
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Control(control))->text(QAccessible::Description),
-            tip);
+            control == QLatin1String("speBytes") ? QStringLiteral("Size in Bytes") : tip);
         QVERIFY2(window->Summary().contains(QStringLiteral(
                      "\nSize in SI: 1.500 GB counted in powers of 1000 (1,500,000,000 bytes)\n")),
                  qPrintable(window->Summary()));
@@ -1248,10 +1262,16 @@ class WindowTest : public QObject {
         // The field's context menu has it below the spin box's own entries;
         // the menu runs a loop of its own, read inside it.
         QStringList shown;
-        QTimer::singleShot(0, [&shown, menu] {
+        QString entryName;
+        QTimer::singleShot(0, [&shown, &entryName, menu] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             for (QAction* action : popup != nullptr ? popup->actions() : QList<QAction*>()) {
                 shown << (action->menu() == menu ? QStringLiteral("limits") : action->text());
+            }
+            // A screen reader hears that the entry opens a submenu.
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(popup)) {
+                QAccessibleInterface* entry = a->child(a->childCount() - 1);
+                entryName = entry != nullptr ? entry->text(QAccessible::Name) : QString();
             }
             if (popup != nullptr) {
                 popup->close();
@@ -1264,6 +1284,7 @@ class WindowTest : public QObject {
                      shown.indexOf(QStringLiteral("limits")) >
                          shown.indexOf(QStringLiteral("Step &down")),
                  qPrintable(shown.join(QLatin1Char('|'))));
+        QCOMPARE(entryName, QStringLiteral("Copy as a limit for, submenu"));
         emit menu->aboutToShow();
         const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), copied.size());
@@ -1278,6 +1299,9 @@ class WindowTest : public QObject {
             QGuiApplication::clipboard()->clear();
             entries[i]->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), copied[i]);
+            // and is heard as what was copied.
+            QCOMPARE(veldrum::ui::LastAnnouncement(window.get()),
+                     QStringLiteral("Copied: ") + copied[i]);
             // A limit the tool caps says so beside it.
             const bool capped =
                 control == QLatin1String("speTbyte_S") && (i == 0 || i == 4 || i == 6);
@@ -1305,6 +1329,11 @@ class WindowTest : public QObject {
             << QStringLiteral(
                    "Time derived: 102400 seconds, 1 day 4 hours 26 minutes 40 seconds, ends "
                    "Tuesday, May 7, 2024 14:26:40");
+        // 8 MiB at 1,024,000 bytes/s: 8.192 s, said once, not again as "8 seconds".
+        QTest::newRow("time under a minute")
+            << QStringList{QStringLiteral("speMB"), QStringLiteral("8"),
+                           QStringLiteral("speKbyte_S"), QStringLiteral("1000")}
+            << QStringLiteral("Time derived: 8.192 seconds, ends Monday, May 6, 2024 10:00:08");
         // 1000 MiB in 600 s: 13.333 Mbit/s, 13,981,013 bit/s.
         QTest::newRow("speed") << QStringList{QStringLiteral("speSeconds"), QStringLiteral("600"),
                                               QStringLiteral("speMB"), QStringLiteral("1000")}
@@ -1340,6 +1369,103 @@ class WindowTest : public QObject {
         // Leaving the field calculates the same again: nothing new to hear.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), heard.isEmpty() ? 0 : 1);
+    }
+
+    // A step and Escape are heard as the value the field then holds, once:
+    // a number with its unit (three decimals, as entering shows it), a time
+    // or a date whole. Up steps a time's
+    // hours and a date's part at its end, where entering puts the caret.
+    void stepAndPutBackAnnounced_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");  // confirmed with Enter first, if any
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Up in MiB") << QStringLiteral("speMB") << QStringLiteral("700")
+                                   << QKeySequence(Qt::Key_Up) << QStringLiteral("701.000 MiB");
+        QTest::newRow("Page Down in seconds")
+            << QStringLiteral("speSeconds") << QStringLiteral("600")
+            << QKeySequence(Qt::Key_PageDown) << QStringLiteral("590.000 seconds");
+        QTest::newRow("Up in the start time")
+            << QStringLiteral("speTimeStart") << QString() << QKeySequence(Qt::Key_Up)
+            << QStringLiteral("11:00:00");
+        QTest::newRow("Down in the start date")
+            << QStringLiteral("dedDateStart") << QString() << QKeySequence(Qt::Key_Down)
+            << QStringLiteral("05/06/2023");
+        QTest::newRow("Escape in MiB") << QStringLiteral("speMB") << QStringLiteral("700")
+                                       << QKeySequence(QStringLiteral("Ctrl+A, 5, Esc"))
+                                       << QStringLiteral("Put back: 700.000 MiB");
+    }
+    void stepAndPutBackAnnounced() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, heard);
+        if (!typed.isEmpty()) {
+            Confirm(qPrintable(control), qPrintable(typed));
+        }
+        Control(QStringLiteral("btnReset"))->setFocus(Qt::TabFocusReason);
+        Control(control)->setFocus(Qt::TabFocusReason);
+        const int before = veldrum::ui::AnnouncementCount(window.get());
+        QTest::keySequence(QApplication::focusWidget(), keys);
+        QCOMPARE(veldrum::ui::AnnouncementCount(window.get()), before + 1);
+        QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), heard);
+    }
+
+    // The field with the focus is described anew when its value changes:
+    // 1,000 kB/s are 1,024,000 bytes/s, 1,024 kB/s counted in powers of
+    // 1000, 88,473,600,000 bytes a day (82.397 GiB) and 2,654,208,000,000 in
+    // 30 days (2.414 TiB).
+    void focusedDescriptionFollowsItsValue() {
+        Confirm("speMB", "700");
+        Confirm("speKbyte_S", "1000");
+        QWidget* kbs = Control(QStringLiteral("speKbyte_S"));
+        QVERIFY(kbs->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(kbs)->text(QAccessible::Description),
+                 QStringLiteral("1 kB/s = 1,024 bytes/s\n= 1,024.000 kB/s counted in powers of "
+                                "1000 (1,024,000 bytes/s)\n= 82.397 GiB a day (88.474 GB), 2.414 "
+                                "TiB in 30 days (2.654 TB)"));
+    }
+
+    // A screen reader says the name and then the description: the
+    // description does not begin with the name again, and where it would say
+    // only the name it is the name, which a reader leaves out.
+    void descriptionsSayTheNameOnce_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("en end time") << QStringLiteral("en_US") << QStringLiteral("speTimeEnd")
+                                     << QStringLiteral("End time") << kUntilEndTip.mid(1);
+        QTest::newRow("en end date") << QStringLiteral("en_US") << QStringLiteral("dedDateEnd")
+                                     << QStringLiteral("End date") << kUntilEndTip.mid(1);
+        QTest::newRow("en bit/s") << QStringLiteral("en_US") << QStringLiteral("speBit_S")
+                                  << QStringLiteral("Speed in bit/s")
+                                  << QStringLiteral("Speed in bit/s");
+        QTest::newRow("en start time")
+            << QStringLiteral("en_US") << QStringLiteral("speTimeStart")
+            << QStringLiteral("Start time") << QStringLiteral("Start time");
+        QTest::newRow("fr bytes/s")
+            << QStringLiteral("fr_FR") << QStringLiteral("speByte_S")
+            << QStringLiteral("Vitesse en octets/s") << QStringLiteral("Vitesse en octets/s");
+        QTest::newRow("fr kB/s") << QStringLiteral("fr_FR") << QStringLiteral("speKbyte_S")
+                                 << QStringLiteral("Vitesse en kB/s")
+                                 << QStringLiteral("1 kB/s = 1\u202f024 octets/s");
+    }
+    void descriptionsSayTheNameOnce() {
+        QFETCH(QString, language);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        veldrum::ui::InstallTranslations({language.left(2)});
+        const auto english = qScopeGuard([] { veldrum::ui::InstallTranslations({}); });
+        Open(QLocale(language));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Control(control));
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->text(QAccessible::Description), description);
+        // Entered, a size or speed field is described with its readings,
+        // still without the name.
+        Control(control)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!a->text(QAccessible::Description).startsWith(name + QLatin1Char('\n')));
     }
 
     // Now moves the end with the start; the speed and the time stay, so the

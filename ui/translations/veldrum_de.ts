@@ -44,6 +44,14 @@
         <translation>Zeit berechnet: %1, %2, Ende %3</translation>
     </message>
     <message>
+        <source>Time derived: %1</source>
+        <translation>Zeit berechnet: %1</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, ends %2</source>
+        <translation>Zeit berechnet: %1, Ende %2</translation>
+    </message>
+    <message>
         <source>Speed derived: %1</source>
         <translation>Datenrate berechnet: %1</translation>
     </message>
@@ -373,6 +381,18 @@
         <translation>Eingefügt: %1</translation>
     </message>
     <message>
+        <source>Put back: %1</source>
+        <translation>Zurückgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Summary copied</source>
+        <translation>Zusammenfassung kopiert</translation>
+    </message>
+    <message>
+        <source>Taken: %1</source>
+        <translation>Übernommen: %1</translation>
+    </message>
+    <message>
         <source>Size locked: a new speed or time derives the other</source>
         <translation>Größe festgehalten: eine neue Datenrate oder Zeit ergibt die andere</translation>
     </message>
@@ -561,6 +581,14 @@ Die Ergebnisse sind möglicherweise ungenau</translation>
     <message>
         <source>Copy as a limit for</source>
         <translation>Als Begrenzung kopieren für</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, Untermenü</translation>
     </message>
     <message>
         <source>Limit for %1: %2</source>

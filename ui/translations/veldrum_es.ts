@@ -44,6 +44,14 @@
         <translation>Tiempo calculado: %1, %2, termina el %3</translation>
     </message>
     <message>
+        <source>Time derived: %1</source>
+        <translation>Tiempo calculado: %1</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, ends %2</source>
+        <translation>Tiempo calculado: %1, termina el %2</translation>
+    </message>
+    <message>
         <source>Speed derived: %1</source>
         <translation>Velocidad calculada: %1</translation>
     </message>
@@ -373,6 +381,18 @@
         <translation>Pegado: %1</translation>
     </message>
     <message>
+        <source>Put back: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Summary copied</source>
+        <translation>Resumen copiado</translation>
+    </message>
+    <message>
+        <source>Taken: %1</source>
+        <translation>Tomado: %1</translation>
+    </message>
+    <message>
         <source>Size locked: a new speed or time derives the other</source>
         <translation>Tamaño bloqueado: una nueva velocidad o un nuevo tiempo da el otro</translation>
     </message>
@@ -561,6 +581,14 @@ Es posible que los resultados no sean exactos</translation>
     <message>
         <source>Copy as a limit for</source>
         <translation>Copiar como límite para</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, submenú</translation>
     </message>
     <message>
         <source>Limit for %1: %2</source>

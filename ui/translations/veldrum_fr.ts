@@ -44,6 +44,14 @@
         <translation>Temps calculé&#xa0;: %1, %2, fin le %3</translation>
     </message>
     <message>
+        <source>Time derived: %1</source>
+        <translation>Temps calculé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, ends %2</source>
+        <translation>Temps calculé&#xa0;: %1, fin le %2</translation>
+    </message>
+    <message>
         <source>Speed derived: %1</source>
         <translation>Vitesse calculée&#xa0;: %1</translation>
     </message>
@@ -373,6 +381,18 @@
         <translation>Collé&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Put back: %1</source>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Summary copied</source>
+        <translation>Résumé copié</translation>
+    </message>
+    <message>
+        <source>Taken: %1</source>
+        <translation>Pris en compte&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Size locked: a new speed or time derives the other</source>
         <translation>Taille verrouillée&#xa0;: une nouvelle vitesse ou un nouveau temps donne l’autre</translation>
     </message>
@@ -506,7 +526,10 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Actuel</translation>
+        <translation variants="yes">
+            <lengthvariant>Maintenant</lengthvariant>
+            <lengthvariant>Maint.</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>End:</source>
@@ -561,6 +584,14 @@ Les résultats peuvent être imprécis</translation>
     <message>
         <source>Copy as a limit for</source>
         <translation>Copier comme limite pour</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, sous-menu</translation>
     </message>
     <message>
         <source>Limit for %1: %2</source>

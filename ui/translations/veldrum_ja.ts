@@ -44,6 +44,14 @@
         <translation>算出した所要時間: %1、%2、終了 %3</translation>
     </message>
     <message>
+        <source>Time derived: %1</source>
+        <translation>算出した所要時間: %1</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, ends %2</source>
+        <translation>算出した所要時間: %1、終了 %2</translation>
+    </message>
+    <message>
         <source>Speed derived: %1</source>
         <translation>算出した速度: %1</translation>
     </message>
@@ -373,6 +381,18 @@
         <translation>貼り付け: %1</translation>
     </message>
     <message>
+        <source>Put back: %1</source>
+        <translation>元に戻しました: %1</translation>
+    </message>
+    <message>
+        <source>Summary copied</source>
+        <translation>概要をコピーしました</translation>
+    </message>
+    <message>
+        <source>Taken: %1</source>
+        <translation>確定しました: %1</translation>
+    </message>
+    <message>
         <source>Size locked: a new speed or time derives the other</source>
         <translation>サイズを固定しました: 新しい速度または時間からもう一方を算出します</translation>
     </message>
@@ -560,6 +580,14 @@ Results may not be accurate</source>
     <message>
         <source>Copy as a limit for</source>
         <translation>速度制限としてコピー</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>コピーしました: %1</translation>
+    </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1、サブメニュー</translation>
     </message>
     <message>
         <source>Limit for %1: %2</source>

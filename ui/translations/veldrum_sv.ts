@@ -44,6 +44,14 @@
         <translation>Beräknad tid: %1, %2, slutar %3</translation>
     </message>
     <message>
+        <source>Time derived: %1</source>
+        <translation>Beräknad tid: %1</translation>
+    </message>
+    <message>
+        <source>Time derived: %1, ends %2</source>
+        <translation>Beräknad tid: %1, slutar %2</translation>
+    </message>
+    <message>
         <source>Speed derived: %1</source>
         <translation>Beräknad hastighet: %1</translation>
     </message>
@@ -373,6 +381,18 @@
         <translation>Inklistrat: %1</translation>
     </message>
     <message>
+        <source>Put back: %1</source>
+        <translation>Återställt: %1</translation>
+    </message>
+    <message>
+        <source>Summary copied</source>
+        <translation>Sammanfattning kopierad</translation>
+    </message>
+    <message>
+        <source>Taken: %1</source>
+        <translation>Godtaget: %1</translation>
+    </message>
+    <message>
         <source>Size locked: a new speed or time derives the other</source>
         <translation>Storleken låst: en ny hastighet eller tid ger den andra</translation>
     </message>
@@ -561,6 +581,14 @@ Resultaten är kanske inte exakta</translation>
     <message>
         <source>Copy as a limit for</source>
         <translation>Kopiera som gräns för</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopierat: %1</translation>
+    </message>
+    <message>
+        <source>%1, submenu</source>
+        <translation>%1, undermeny</translation>
     </message>
     <message>
         <source>Limit for %1: %2</source>
