@@ -185,8 +185,10 @@ void LineRateMenu::Opening(QWidget* field) {
     // A popup takes the application's font, not its field's.
     menu_->setFont(field->font());
     if (!field->actions().contains(menu_->menuAction())) {
-        field->addAction(menu_->menuAction());
-        field->addAction(dataSpeed_);
+        // What the speed is comes before what is copied from it, which ends the menu.
+        const auto* limits = field->findChild<QMenu*>(QStringLiteral("limitMenu"));
+        QAction* before = limits != nullptr ? limits->menuAction() : nullptr;
+        field->insertActions(before, {menu_->menuAction(), dataSpeed_});
     }
     Refresh();
 }

@@ -227,11 +227,12 @@ class LineRateTest : public QObject {
                  QStringLiteral("Line rate: ") + sentence);
         QVERIFY2(veldrum::ui::LastAnnouncement(window.get()).startsWith(sentence),
                  qPrintable(veldrum::ui::LastAnnouncement(window.get())));
-        QVERIFY2(Control("speGbit_S")
+        // The field with the focus has it at once; the others as they are entered.
+        QVERIFY2(Control("speMbit_S")
                      ->accessibleDescription()
                      .split(QLatin1Char('\n'))
                      .contains(sentence),
-                 qPrintable(Control("speGbit_S")->accessibleDescription()));
+                 qPrintable(Control("speMbit_S")->accessibleDescription()));
         auto* mark = window->findChild<QWidget*>(QStringLiteral("lineRateMark"));
         QVERIFY(mark->toolTip().endsWith(sentence));
         // Picked again, nothing moves.
