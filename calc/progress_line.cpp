@@ -49,6 +49,50 @@ long double Number(const std::string& text, bool whole) {
     return value;
 }
 
+// The values a printed number may stand for.
+struct Span {
+    long double low = 0;
+    long double high = 0;
+};
+
+long double Middle(Span s) {
+    return (s.low + s.high) / 2;
+}
+
+// How a tool makes its digits: a count of bytes is exact, other numbers the
+// tool rounds or cuts to their last digit.
+enum class Digits { Exact, Rounded, Cut };
+
+struct Figure {
+    long double value = 0;
+    Span span;
+    std::string text;  // as the tool printed it, unit and all
+};
+
+Figure Printed(const std::string& digits, bool whole, long double factor, Digits how,
+               std::string text) {
+    Figure f;
+    f.value = Number(digits, whole) * factor;
+    f.text = std::move(text);
+    long double step = factor;
+    const size_t mark = whole ? std::string::npos : digits.find_last_of(".,");
+    for (size_t i = mark == std::string::npos ? digits.size() : mark + 1; i < digits.size(); ++i) {
+        step /= 10;
+    }
+    switch (how) {
+        case Digits::Exact:
+            f.span = {f.value, f.value};
+            break;
+        case Digits::Rounded:
+            f.span = {f.value - step / 2, f.value + step / 2};
+            break;
+        case Digits::Cut:
+            f.span = {f.value, f.value + step};
+            break;
+    }
+    return f;
+}
+
 // -- units
 
 struct Unit {
@@ -66,12 +110,9 @@ constexpr long double Power(long double base, int n) {
     return value;
 }
 
-// rsync's -h prints sizes in powers of 1000 (-hh in 1024s, which the line does
-// not tell apart); its rates step by 1024 whatever -h says.
-constexpr std::array kRsyncSizes{
-    Unit{"", 1},     Unit{"K", 1e3L},  Unit{"M", 1e6L},
-    Unit{"G", 1e9L}, Unit{"T", 1e12L}, Unit{"P", 1e15L},
-};
+// rsync's -h prints sizes in powers of 1000, -hh in 1024s with the same
+// letters; its rates step by 1024 whatever -h says.
+constexpr std::array kRsyncLetters{"", "K", "M", "G", "T", "P"};
 constexpr std::array kRsyncRates{
     Unit{"B", 1},
     Unit{"kB", kKi},
@@ -79,6 +120,7 @@ constexpr std::array kRsyncRates{
     Unit{"GB", Power(kKi, 3)},
     Unit{"TB", Power(kKi, 4)},
 };
+// pv in French writes an octet "o" for the byte's "B".
 constexpr std::array kIecSizes{
     Unit{"B", 1},
     Unit{"KiB", kKi},
@@ -87,6 +129,13 @@ constexpr std::array kIecSizes{
     Unit{"TiB", Power(kKi, 4)},
     Unit{"PiB", Power(kKi, 5)},
     Unit{"EiB", Power(kKi, 6)},
+    Unit{"O", 1},
+    Unit{"KiO", kKi},
+    Unit{"MiO", Power(kKi, 2)},
+    Unit{"GiO", Power(kKi, 3)},
+    Unit{"TiO", Power(kKi, 4)},
+    Unit{"PiO", Power(kKi, 5)},
+    Unit{"EiO", Power(kKi, 6)},
 };
 // rclone's rates in bits are binary too ("Mibit/s").
 constexpr std::array kRcloneRates{
@@ -118,6 +167,11 @@ constexpr std::array kWgetSizes{
     Unit{"G", Power(kKi, 3)},
     Unit{"T", Power(kKi, 4)},
 };
+// The dots' rate under --report-speed=bits: the same letters, in 1000s of bits.
+constexpr std::array kWgetBitLetters{
+    Unit{"", 1.0L / 8},  Unit{"K", 1e3L / 8},  Unit{"M", 1e6L / 8},
+    Unit{"G", 1e9L / 8}, Unit{"T", 1e12L / 8},
+};
 constexpr std::array kWgetRates{
     Unit{"B", 1},
     Unit{"KB", kKi},
@@ -145,74 +199,178 @@ std::optional<long double> UnitBytes(const std::array<Unit, N>& units, const std
     return std::nullopt;
 }
 
-// -- the lines of each tool
+// -- times
 
-const std::string kNum = "([0-9][0-9.,]*)";
+// A tool's time, "0:00:21", "1:02:03:04", "36s", "1m 5s", "2d7h25m15s",
+// "1d 02h": its seconds and the smallest unit it shows.
+struct Clock {
+    long double seconds = 0;
+    long double unit = 1;
+};
 
-ProgressLine Refused(ProgressTool tool, ProgressRefusal why) {
-    ProgressLine line;
-    line.outcome = ProgressOutcome::Refused;
-    line.tool = tool;
-    line.refusal = why;
-    return line;
-}
-
-// A line with its numbers, checked for what the window needs: a rate, and a
-// transfer not yet over.
-ProgressLine Checked(ProgressLine line) {
-    line.outcome = ProgressOutcome::Read;
-    if (line.total && !(*line.total > 0)) {
-        line.total.reset();
+std::optional<Clock> ClockOf(const std::string& text) {
+    Clock clock;
+    if (text.find(':') != std::string::npos) {
+        long double value = 0;
+        for (char c : text) {
+            if (c == ':') {
+                clock.seconds = (clock.seconds + value) * 60;
+                value = 0;
+            } else if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+            }
+        }
+        clock.seconds += value;
+        // pv's days: "1:02:03:04" counts 24 hours to the first part.
+        if (std::ranges::count(text, ':') == 3) {
+            const long double days = std::floor(clock.seconds / (60.0L * 60 * 60 * 60));
+            clock.seconds -= days * 60 * 60 * 60 * 60;
+            clock.seconds += days * 24 * 3600;
+        }
+        return clock;
     }
-    if (line.total && line.done >= *line.total) {
-        return Refused(line.tool, ProgressRefusal::Finished);
+    long double value = 0;
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            digits = true;
+            continue;
+        }
+        long double unit = 0;
+        switch (c) {
+            case 'd':
+                unit = 86400;
+                break;
+            case 'h':
+                unit = 3600;
+                break;
+            case 'm':
+                unit = 60;
+                break;
+            case 's':
+                unit = 1;
+                break;
+            case ' ':
+                continue;
+            default:
+                return std::nullopt;
+        }
+        if (!digits) {
+            return std::nullopt;
+        }
+        clock.seconds += value * unit;
+        clock.unit = unit;
+        value = 0;
+        digits = false;
     }
-    if (!(line.rate > 0)) {
-        return Refused(line.tool, ProgressRefusal::NoRate);
-    }
-    return line;
-}
-
-// The total from a percentage that the tool cut to a whole one; none at 0 %.
-std::optional<long double> TotalOf(long double done, int percent) {
-    if (percent >= 100) {
-        return done;
-    }
-    if (percent <= 0) {
+    if (digits) {
         return std::nullopt;
     }
-    return done * 100 / percent;
+    return clock;
 }
 
-std::optional<ProgressLine> Rsync(const std::string& s) {
+// The time left a tool's ETA stands for, from how far below and above the
+// true time the tool may print it, in its smallest unit.
+std::optional<Span> EtaSpan(const std::string& text, long double below, long double above) {
+    const auto clock = ClockOf(text);
+    if (!clock) {
+        return std::nullopt;
+    }
+    return Span{std::max<long double>(clock->seconds - below * clock->unit, 0),
+                clock->seconds + above * clock->unit};
+}
+
+// -- what a line tells
+
+// The numbers of one line, each with what it may stand for, before they are
+// weighed against each other.
+struct Evidence {
+    ProgressRefusal refusal = ProgressRefusal::None;
+    std::optional<Figure> done;
+    std::optional<Figure> total;
+    std::optional<Span> fraction;  // done over total, from the percentage
+    Figure rate;
+    // The rate the ETA was worked out from, where the line prints it apart
+    // from `rate` (curl's average, pv's -a).
+    std::optional<Figure> etaRate;
+    // The ETA was worked out from the rates printed, so the line's numbers
+    // must agree with it: where they do not, the line is cut.
+    bool etaStrict = false;
+    std::optional<Span> eta;
+    std::string etaText;
+    std::string elapsed;
+    ProgressRate rateFrom = ProgressRate::Line;
+};
+
+Evidence Refused(ProgressRefusal why) {
+    Evidence e;
+    e.refusal = why;
+    return e;
+}
+
+// The readings a line allows, the likelier first: rsync's -h and -hh,
+// wget's dots in bytes and bits. The first whose numbers agree counts.
+using Readings = std::vector<Evidence>;
+
+// The fraction done from a percentage the tool cut to a whole one.
+Span CutPercent(int percent) {
+    return {percent / 100.0L, (percent + 1) / 100.0L};
+}
+
+const std::string kNum = "([0-9][0-9.,]*)";
+// Between words: a space, or the no-break spaces of some languages.
+const std::string kGap = "(?:\\s|\xC2\xA0|\xE2\x80\xAF)+";
+
+std::optional<Readings> Rsync(const std::string& s) {
     static const std::regex kProgress("^\\s*" + kNum + "([KMGTP]?)\\s+([0-9]{1,3})%\\s+" + kNum +
-                                      "([kMGT]?B)/s\\s+([0-9]+:[0-9]{2}:[0-9]{2})"
-                                      "(\\s+\\(xfr#[0-9]+, ..-chk=[0-9]+/[0-9]+\\))?\\s*$");
+                                      "([kMGT]?B)/s(?:\\s+([0-9]+:[0-9]{2}:[0-9]{2})"
+                                      "(\\s+\\(xfr#[0-9]+, ..-chk=[0-9]+/[0-9]+\\))?)?\\s*$");
     static const std::regex kSummary(
         "^\\s*(sent [0-9][0-9.,]*[KMGTP]? bytes\\s+received|total size is [0-9]).*");
     std::smatch m;
     if (std::regex_match(s, kSummary)) {
-        return Refused(ProgressTool::Rsync, ProgressRefusal::Summary);
+        return Readings{Refused(ProgressRefusal::Summary)};
     }
     if (!std::regex_match(s, m, kProgress)) {
         return std::nullopt;
     }
-    const auto size = UnitBytes(kRsyncSizes, m[2]);
     const auto rate = UnitBytes(kRsyncRates, m[5]);
     const int percent = std::stoi(m[3]);
-    if (!size || !rate || percent > 100) {
+    if (!rate || percent > 100) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Rsync;
-    line.done = Number(m[1], m[2].length() == 0) * *size;
-    line.total = TotalOf(line.done, percent);
-    line.rate = Number(m[4], false) * *rate;
-    line.eta = m[6];
-    return Checked(line);
+    if (percent == 100) {
+        return Readings{Refused(ProgressRefusal::Finished)};
+    }
+    Evidence e;
+    e.fraction = CutPercent(percent);
+    e.rate = Printed(m[4], false, *rate, Digits::Rounded, m[4].str() + m[5].str() + "/s");
+    // As a file ends rsync gives the time it took in place of the time left.
+    if (m[7].matched) {
+        e.elapsed = m[6];
+    } else if (m[6].matched) {
+        e.etaText = m[6];
+        e.eta = EtaSpan(e.etaText, 0, 1);
+        e.etaStrict = true;
+    }
+    const std::string letter = m[2];
+    const size_t power =
+        static_cast<size_t>(std::ranges::find(kRsyncLetters, letter) - kRsyncLetters.begin());
+    if (letter.empty()) {
+        e.done = Printed(m[1], true, 1, Digits::Exact, m[1]);
+        return Readings{e};
+    }
+    Readings readings;
+    for (const long double base : {1000.0L, kKi}) {
+        e.done = Printed(m[1], false, Power(base, static_cast<int>(power)), Digits::Rounded,
+                         m[1].str() + letter);
+        readings.push_back(e);
+    }
+    return readings;
 }
 
-std::optional<ProgressLine> Rclone(const std::string& s) {
+std::optional<Readings> Rclone(const std::string& s) {
     // After "Transferred:", a log line's date and level or --stats-one-line-date's
     // "2006/01/02 15:04:05 -", or alone.
     static const std::regex kLine("^(?:.*[:-]\\s+|\\s*)" + kNum + " ([KMGTPE]?i?B) / " + kNum +
@@ -228,50 +386,85 @@ std::optional<ProgressLine> Rclone(const std::string& s) {
     if (!doneUnit || !totalUnit || !rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Rclone;
-    line.done = Number(m[1], false) * *doneUnit;
-    const long double total = Number(m[3], false) * *totalUnit;
-    if (total > 0) {
-        line.total = total;
+    Evidence e;
+    e.done = Printed(m[1], false, *doneUnit, Digits::Rounded, m[1].str() + " " + m[2].str());
+    const Figure total =
+        Printed(m[3], false, *totalUnit, Digits::Rounded, m[3].str() + " " + m[4].str());
+    if (total.value > 0) {
+        if (e.done->value >= total.value) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        e.total = total;
     }
-    line.rate = Number(m[6], false) * *rate;
+    e.rate = Printed(m[6], false, *rate, Digits::Rounded, m[6].str() + " " + m[7].str() + "/s");
     if (m[8] != "-") {
-        line.eta = m[8];
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 1, 1);
     }
-    return Checked(line);
+    return Readings{e};
 }
 
-std::optional<ProgressLine> Pv(const std::string& s) {
-    static const std::regex kLine(
-        "^\\s*" + kNum + "\\s*([KMGTPE]?i?B)\\s+[0-9]+(?::[0-9]{2}){2,3}\\s+\\[\\s*" + kNum +
-        "\\s*([KMGTPE]?i?B)/s\\]\\s*(?:\\[\\s*[0-9][0-9.,]*\\s*[KMGTPE]?i?B/s\\]\\s*)?"
-        "(?:\\[[^\\]]*\\]\\s*)?(?:([0-9]{1,3})%\\s*)?(?:ETA\\s+([0-9]+(?::[0-9]{2}){2,3}))?\\s*$");
+std::optional<Readings> Pv(const std::string& s) {
+    // Each of pv's parts where its options put it: -b, -t, -r, -a, -p, -e.
+    const std::string unit = "\\s*([KMGTPE]?i?[BO])";
+    const std::string clock = "[0-9]+(?::[0-9]{2}){2,3}";
+    static const std::regex kLine("^\\s*(?:" + kNum + unit + "\\s+)?(?:" + clock +
+                                  "\\s+)?(?:\\[\\s*" + kNum + unit + "/s\\]\\s*)?(?:\\[\\s*" +
+                                  kNum + unit +
+                                  "/s\\]\\s*)?(?:\\[[^\\]]*\\]\\s*)?(?:([0-9]{1,3})%\\s*)?"
+                                  "(?:ETA\\s+(" +
+                                  clock + "))?\\s*$");
     std::smatch m;
-    if (!std::regex_match(s, m, kLine)) {
+    if (!std::regex_match(s, m, kLine) || !m[3].matched) {
         return std::nullopt;
     }
-    const auto size = UnitBytes(kIecSizes, m[2]);
-    const auto rate = UnitBytes(kIecSizes, m[4]);
-    if (!size || !rate) {
+    auto figure = [&](int at) -> std::optional<Figure> {
+        const auto bytes = UnitBytes(kIecSizes, m[at + 1]);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return Printed(m[at], false, *bytes, Digits::Rounded, m[at].str() + m[at + 1].str());
+    };
+    Evidence e;
+    if (m[1].matched) {
+        e.done = figure(1);
+        if (!e.done) {
+            return std::nullopt;
+        }
+    }
+    const auto rate = figure(3);
+    if (!rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Pv;
-    line.done = Number(m[1], false) * *size;
+    e.rate = *rate;
+    e.rate.text += "/s";
+    // With -r and -a both, the second is the average the ETA comes from.
     if (m[5].matched) {
-        const int percent = std::stoi(m[5]);
+        e.etaRate = figure(5);
+        if (!e.etaRate) {
+            return std::nullopt;
+        }
+        e.etaRate->text += "/s";
+    }
+    if (m[7].matched) {
+        const int percent = std::stoi(m[7]);
         if (percent > 100) {
             return std::nullopt;
         }
-        line.total = TotalOf(line.done, percent);
+        if (percent == 100) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        // Cut or rounded, whichever pv does: both are within this.
+        e.fraction = Span{(percent - 0.5L) / 100, (percent + 1) / 100.0L};
     }
-    line.rate = Number(m[3], false) * *rate;
-    line.eta = m[6];
-    return Checked(line);
+    if (m[8].matched) {
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 0, 1);
+    }
+    return Readings{e};
 }
 
-std::optional<ProgressLine> Curl(const std::string& s) {
+std::optional<Readings> Curl(const std::string& s) {
     const std::string size = "([0-9]+(?:\\.[0-9]+)?)([kMGTP]?)";
     const std::string time = "(--:--:--|[0-9]+:[0-9]{2}:[0-9]{2}|[0-9]+d [0-9]{2}h|[0-9]+d)";
     static const std::regex kLine("^\\s*([0-9]{1,3})\\s+" + size + "\\s+([0-9]{1,3})\\s+" + size +
@@ -282,27 +475,35 @@ std::optional<ProgressLine> Curl(const std::string& s) {
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
     }
-    auto bytes = [&](int at) {
-        return Number(m[at], false) * UnitBytes(kCurlSizes, m[at + 1]).value_or(1);
+    // curl cuts its numbers to the digits that fit.
+    auto figure = [&](int at) {
+        return Printed(m[at], false, UnitBytes(kCurlSizes, m[at + 1]).value_or(1), Digits::Cut,
+                       m[at].str() + m[at + 1].str());
     };
-    ProgressLine line;
-    line.tool = ProgressTool::Curl;
-    // The received column, or for an upload the sent one.
-    line.done = bytes(5);
-    if (line.done == 0) {
-        line.done = bytes(7);
+    Evidence e;
+    // The received column, or for an upload the sent one; the same for the average.
+    const bool upload = figure(5).value == 0 && figure(7).value > 0;
+    e.done = figure(upload ? 7 : 5);
+    e.etaRate = figure(upload ? 11 : 9);
+    // Without a size, curl counts the total as what came so far, at 100 %.
+    const bool sizeKnown = m[15] != "--:--:--" || std::stoi(m[4]) != 0 || std::stoi(m[1]) != 100;
+    const int percent = std::stoi(m[upload ? 1 : 4]);
+    if (sizeKnown && percent == 100) {
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    const long double total = bytes(2);
-    if (total > 0) {
-        line.total = total;
-    } else if (std::stoi(m[1]) == 100) {
-        return Refused(ProgressTool::Curl, ProgressRefusal::Finished);
+    const Figure total = figure(2);
+    if (sizeKnown && total.value > 0) {
+        e.total = total;
+        e.fraction = CutPercent(percent);
     }
-    line.rate = bytes(16);
+    e.rate = figure(16);
     if (m[15] != "--:--:--") {
-        line.eta = m[15];
+        // The time left is the whole time less the time spent, each cut.
+        e.etaText = m[15];
+        e.eta = EtaSpan(e.etaText, 1, 1);
+        e.etaStrict = true;
     }
-    return Checked(line);
+    return Readings{e};
 }
 
 // wget's dot styles, told apart by the dots of a cluster and of a full line.
@@ -318,10 +519,10 @@ constexpr std::array kDotStyles{
     DotStyle{8, 32, kKi* kKi},
 };
 
-std::optional<ProgressLine> WgetDots(const std::string& s) {
+std::optional<Readings> WgetDots(const std::string& s) {
     static const std::regex kLine(
         "^\\s*([0-9]+)([KM])\\s+(\\.+(?: \\.+)*)\\s+(?:([0-9]{1,3})%\\s+)?" + kNum +
-        "([KMGT]?)(?:(=)\\S+|\\s+(\\S+))?\\s*$");
+        "([KMGT]?)(?:(=)\\S+|\\s+(\\S+(?: \\S+)?))?\\s*$");
     std::smatch m;
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
@@ -345,24 +546,38 @@ std::optional<ProgressLine> WgetDots(const std::string& s) {
     if (style == nullptr) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Wget;
-    if (m[7].matched) {
-        return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+    const bool finished = m[7].matched || (m[4].matched && std::stoi(m[4]) >= 100);
+    if (finished) {
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    line.done = start + count * style->dot;
+    Evidence e;
+    const long double done = start + count * style->dot;
+    e.done = Figure{done, {done, done}, ""};
     if (m[4].matched) {
-        line.total = TotalOf(line.done, std::stoi(m[4]));
-        if (std::stoi(m[4]) >= 100) {
-            return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+        e.fraction = CutPercent(std::stoi(m[4]));
+        // A running line with a total ends in its ETA; without one it was cut.
+        if (!m[8].matched) {
+            return Readings{Refused(ProgressRefusal::Cut)};
+        }
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 0.5L, 0.5L);
+        if (!e.eta) {
+            return std::nullopt;
         }
     }
-    line.rate = Number(m[5], false) * UnitBytes(kWgetSizes, m[6]).value_or(1);
-    line.eta = m[8];
-    return Checked(line);
+    const std::string rateText = m[5].str() + m[6].str();
+    Readings readings;
+    e.rate =
+        Printed(m[5], false, UnitBytes(kWgetSizes, m[6]).value_or(1), Digits::Rounded, rateText);
+    readings.push_back(e);
+    e.rate = Printed(m[5], false, UnitBytes(kWgetBitLetters, m[6]).value_or(1), Digits::Rounded,
+                     rateText);
+    e.rateFrom = ProgressRate::Bits;
+    readings.push_back(e);
+    return readings;
 }
 
-std::optional<ProgressLine> WgetBar(const std::string& s) {
+std::optional<Readings> WgetBar(const std::string& s) {
     static const std::regex kLine("^.*?(?:([0-9]{1,3})%)?\\[[^\\]]*\\]\\s+" + kNum +
                                   "([KMGT]?)\\s+(--[.,]-|[0-9][0-9.,]*)([KMGT]?[Bb])/s"
                                   "(?:\\s+(\\S+)\\s+(.+?))?\\s*$");
@@ -375,36 +590,53 @@ std::optional<ProgressLine> WgetBar(const std::string& s) {
     if (!size || !rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Wget;
     // "in 5.8s": the time it took.
     if (m[6] == "in") {
-        return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    line.done = Number(m[2], m[3].length() == 0) * *size;
+    Evidence e;
+    e.done = m[3].length() == 0
+                 ? Printed(m[2], true, 1, Digits::Exact, m[2])
+                 : Printed(m[2], false, *size, Digits::Rounded, m[2].str() + m[3].str());
     if (m[1].matched) {
         const int percent = std::stoi(m[1]);
         if (percent > 100) {
             return std::nullopt;
         }
-        line.total = TotalOf(line.done, percent);
+        if (percent == 100) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        e.fraction = CutPercent(percent);
     }
-    line.rate = m[4].str().front() == '-' ? 0 : Number(m[4], false) * *rate;
-    line.eta = m[7];
-    return Checked(line);
+    if (m[4].str().front() != '-') {
+        e.rate = Printed(m[4], false, *rate, Digits::Rounded, m[4].str() + m[5].str() + "/s");
+    }
+    if (m[7].matched) {
+        // The bar's ETA changes once a second at most, so it may be a second old.
+        e.etaText = m[7];
+        e.eta = EtaSpan(e.etaText, 1.5L, 0.5L);
+    }
+    return Readings{e};
+}
+
+std::optional<Readings> Wget(const std::string& s) {
+    if (auto dots = WgetDots(s)) {
+        return dots;
+    }
+    return WgetBar(s);
 }
 
 // dd's words are in the user's language ("bytes ... copied", "Bytes ...
-// kopiert"); the shape is not.
-std::optional<ProgressLine> Dd(const std::string& s) {
+// kopiert", "octets ... copiés"); the shape is not.
+std::optional<Readings> Dd(const std::string& s) {
     static const std::regex kLine(
-        "^\\s*([0-9]+) \\S+(?: \\([0-9][0-9.,]* [kMGTPEZY]?B, [0-9][0-9.,]* "
-        "[KMGTPEZY]?i?B\\))?[^,]*, ([0-9][0-9.,]*) s, (" +
-        kNum.substr(1, kNum.size() - 2) + "|Infinity|inf) ([kMGTPE]?B)/s\\s*$");
-    static const std::regex kRecords("^[0-9]+\\+[0-9]+ .*");
+        "^\\s*([0-9]+)" + kGap + "[^ (]+(?:" + kGap + "\\([0-9][0-9.,]*" + kGap + "[kMGTPEZY]?B," +
+        kGap + "[0-9][0-9.,]*" + kGap + "[KMGTPEZY]?i?B\\))?[^,]*, ([0-9][0-9.,]*)" + kGap +
+        "s, (" + kNum.substr(1, kNum.size() - 2) + "|Infinity|inf)" + kGap + "([kMGTPE]?B)/s\\s*$");
+    static const std::regex kRecords("^[0-9]+\\+[0-9]+" + kGap + ".*");
     std::smatch m;
     if (std::regex_match(s, kRecords)) {
-        return Refused(ProgressTool::Dd, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
@@ -415,16 +647,142 @@ std::optional<ProgressLine> Dd(const std::string& s) {
     }
     // Its closing line gives the seconds with their fraction, the running ones whole.
     if (m[2].str().find_first_of(".,") != std::string::npos) {
-        return Refused(ProgressTool::Dd, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Dd;
-    line.done = Number(m[1], true);
-    line.rate = std::isdigit(static_cast<unsigned char>(m[3].str().front())) != 0
-                    ? Number(m[3], false) * *rate
-                    : 0;
-    return Checked(line);
+    Evidence e;
+    e.done = Printed(m[1], true, 1, Digits::Exact, m[1]);
+    if (std::isdigit(static_cast<unsigned char>(m[3].str().front())) != 0) {
+        e.rate = Printed(m[3], false, *rate, Digits::Rounded, m[3].str() + " " + m[4].str() + "/s");
+    }
+    return Readings{e};
 }
+
+// -- weighing the numbers
+
+bool Agree(Span a, Span b) {
+    return a.low <= b.high && b.low <= a.high;
+}
+
+struct Settled {
+    ProgressLine line;
+    bool agreed = true;  // the line's numbers agree with each other beyond their rounding
+};
+
+Settled Refusal(ProgressTool tool, ProgressRefusal why) {
+    Settled s;
+    s.line.outcome = ProgressOutcome::Refused;
+    s.line.tool = tool;
+    s.line.refusal = why;
+    s.agreed = why != ProgressRefusal::Cut;
+    return s;
+}
+
+// The total is the middle of what every number that pins it leaves; the
+// narrowest of them is named as the one that counted.
+Settled Settle(ProgressTool tool, const Evidence& e, std::optional<long double> window) {
+    if (e.refusal != ProgressRefusal::None) {
+        return Refusal(tool, e.refusal);
+    }
+    Settled out;
+    ProgressLine& line = out.line;
+    line.outcome = ProgressOutcome::Read;
+    line.tool = tool;
+    line.rate = e.rate.value;
+    line.rateText = e.rate.text;
+    line.rateFrom = e.rateFrom;
+    line.eta = e.etaText;
+    line.elapsed = e.elapsed;
+    const Span done = e.done ? e.done->span : Span{};
+    if (e.done) {
+        line.done = e.done->value;
+        line.doneText = e.done->text;
+    }
+    if (!(line.rate > 0)) {
+        return Refusal(tool, ProgressRefusal::NoRate);
+    }
+
+    std::optional<Span> pinned;
+    auto pin = [&](Span by, ProgressBasis basis) {
+        if (!pinned) {
+            pinned = by;
+            line.basis = basis;
+            return true;
+        }
+        if (!Agree(*pinned, by)) {
+            return false;
+        }
+        if (by.high - by.low < pinned->high - pinned->low) {
+            line.basis = basis;
+        }
+        pinned = Span{std::max(pinned->low, by.low), std::min(pinned->high, by.high)};
+        return true;
+    };
+    if (e.total) {
+        line.totalText = e.total->text;
+        pin(e.total->span, ProgressBasis::Line);
+    }
+    if (e.fraction && e.done && e.fraction->low > 0 &&
+        !pin({done.low / e.fraction->high, done.high / e.fraction->low}, ProgressBasis::Percent)) {
+        return Refusal(tool, ProgressRefusal::Cut);
+    }
+    // The ETA at the rate it came from; where that rate is not on the line
+    // (wget's, pv's, rclone's average), the line's own rate stands in while
+    // it agrees.
+    const Figure& etaRate = e.etaRate ? *e.etaRate : e.rate;
+    bool etaCounts = false;
+    if (e.eta && (e.done || e.etaRate) &&
+        !pin(
+            {done.low + e.eta->low * etaRate.span.low, done.high + e.eta->high * etaRate.span.high},
+            ProgressBasis::Eta)) {
+        if (e.etaStrict) {
+            return Refusal(tool, ProgressRefusal::Cut);
+        }
+        etaCounts = true;
+    }
+    if (window && pinned && line.basis != ProgressBasis::Line &&
+        Agree(*pinned, Span{*window, *window})) {
+        pinned = Span{*window, *window};
+        line.basis = ProgressBasis::Window;
+    }
+    if (!pinned) {
+        return out;
+    }
+    line.total = Middle(*pinned);
+    if (!(*line.total > line.done)) {
+        return Refusal(tool, ProgressRefusal::Finished);
+    }
+    const long double left = *line.total - line.done;
+    if (etaCounts) {
+        line.rate = left / Middle(*e.eta);
+        line.rateFrom = ProgressRate::Eta;
+        out.agreed = false;
+    } else if (e.eta && e.etaRate &&
+               !Agree({left / e.rate.span.high, left / e.rate.span.low}, *e.eta)) {
+        line.rate = e.etaRate->value;
+        line.rateText = e.etaRate->text;
+        line.rateFrom = ProgressRate::Average;
+        out.agreed = false;
+    }
+    if (!(line.rate > 0) || !std::isfinite(line.rate)) {
+        return Refusal(tool, ProgressRefusal::NoRate);
+    }
+    return out;
+}
+
+using Reader = std::optional<Readings> (*)(const std::string&);
+
+// The tools, each with its name on the command line and its reader.
+struct ToolRow {
+    ProgressTool tool;
+    std::string_view name;
+    Reader read;
+};
+
+constexpr std::array kTools{
+    ToolRow{ProgressTool::Rsync, "rsync", Rsync}, ToolRow{ProgressTool::Rclone, "rclone", Rclone},
+    ToolRow{ProgressTool::Pv, "pv", Pv},          ToolRow{ProgressTool::Curl, "curl", Curl},
+    ToolRow{ProgressTool::Wget, "wget", Wget},    ToolRow{ProgressTool::Dd, "dd", Dd},
+};
 
 // Each segment between line ends, the empty ones left out.
 std::vector<std::string> Segments(std::string_view text) {
@@ -443,9 +801,10 @@ std::vector<std::string> Segments(std::string_view text) {
 
 }  // namespace
 
-ProgressLine ReadProgressLine(std::string_view text) {
-    using Reader = std::optional<ProgressLine> (*)(const std::string&);
-    static constexpr std::array<Reader, 7> kReaders{Rsync, Rclone, Pv, Curl, WgetDots, WgetBar, Dd};
+ProgressLine ReadProgressLine(std::string_view text, std::optional<long double> window) {
+    if (window && !(*window > 0)) {
+        window.reset();
+    }
     const std::vector<std::string> segments = Segments(text);
     // A copy made while the tool wrote may end in half a line: the last
     // segment that reads as a line of a tool is the one that counts.
@@ -453,10 +812,22 @@ ProgressLine ReadProgressLine(std::string_view text) {
         if (it->size() > kLongestLine) {
             continue;
         }
-        for (Reader read : kReaders) {
-            if (auto line = read(*it)) {
-                return *line;
+        for (const ToolRow& row : kTools) {
+            const auto readings = row.read(*it);
+            if (!readings || readings->empty()) {
+                continue;
             }
+            std::optional<Settled> first;
+            for (const Evidence& e : *readings) {
+                Settled settled = Settle(row.tool, e, window);
+                if (settled.agreed) {
+                    return settled.line;
+                }
+                if (!first) {
+                    first = std::move(settled);
+                }
+            }
+            return first->line;
         }
     }
     return {};
@@ -467,9 +838,7 @@ long double ProgressLeft(const ProgressLine& line) {
 }
 
 std::string_view ToolName(ProgressTool tool) {
-    static constexpr std::array<std::string_view, 6> kNames{"rsync", "rclone", "pv",
-                                                            "curl",  "wget",   "dd"};
-    return kNames[static_cast<size_t>(tool)];
+    return std::ranges::find(kTools, tool, &ToolRow::tool)->name;
 }
 
 }  // namespace veldrum
