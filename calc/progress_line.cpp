@@ -458,8 +458,9 @@ std::optional<Readings> Pv(const std::string& s) {
         e.fraction = Span{(percent - 0.5L) / 100, (percent + 1) / 100.0L};
     }
     if (m[8].matched) {
+        // Cut or rounded to the second: both are within this.
         e.etaText = m[8];
-        e.eta = EtaSpan(e.etaText, 0, 1);
+        e.eta = EtaSpan(e.etaText, 0.5L, 1);
     }
     return Readings{e};
 }
@@ -523,7 +524,12 @@ std::optional<Readings> WgetDots(const std::string& s) {
     static const std::regex kLine(
         "^\\s*([0-9]+)([KM])\\s+(\\.+(?: \\.+)*)\\s+(?:([0-9]{1,3})%\\s+)?" + kNum +
         "([KMGT]?)(?:(=)\\S+|\\s+(\\S+(?: \\S+)?))?\\s*$");
+    // The closing line: what it took, after the last dots or none.
+    static const std::regex kClosing("^\\s*[0-9]+[KM][ .]*(?:\\s[0-9]{1,3}%)?\\s+[0-9][0-9.,]*[KMGT]?\\s*=\\s*\\S+\\s*$");
     std::smatch m;
+    if (std::regex_match(s, kClosing)) {
+        return Readings{Refused(ProgressRefusal::Finished)};
+    }
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
     }

@@ -118,6 +118,11 @@ QString Basis(const ProgressLine& line, QString notice) {
 QString ProgressReading(const ProgressLine& line, const ProgressPlan& plan, const Locale& locale) {
     const QString done = Figure(line.doneText, line.done, Group::Size, locale);
     const QString rate = Figure(line.rateText, line.rate, Group::SpeedBytes, locale);
+    if (!line.total && line.done == 0 && line.doneText.empty()) {
+        return Tr(QT_TRANSLATE_NOOP("Progress",
+                                    "%1: at %2; the line has no total, so the speed only"))
+            .arg(Tool(line), rate);
+    }
     if (!line.total) {
         return Tr(QT_TRANSLATE_NOOP("Progress",
                                     "%1: %2 done at %3; the line has no total, so the speed only"))
