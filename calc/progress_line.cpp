@@ -423,7 +423,10 @@ std::optional<Readings> Pv(const std::string& s) {
         if (!bytes) {
             return std::nullopt;
         }
-        return Printed(m[at], false, *bytes, Digits::Rounded, m[at].str() + m[at + 1].str());
+        // As printed, with the space pv puts before a plain "B".
+        const auto from = static_cast<size_t>(m.position(at));
+        const auto to = static_cast<size_t>(m.position(at + 1) + m.length(at + 1));
+        return Printed(m[at], false, *bytes, Digits::Rounded, s.substr(from, to - from));
     };
     Evidence e;
     if (m[1].matched) {
@@ -525,7 +528,8 @@ std::optional<Readings> WgetDots(const std::string& s) {
         "^\\s*([0-9]+)([KM])\\s+(\\.+(?: \\.+)*)\\s+(?:([0-9]{1,3})%\\s+)?" + kNum +
         "([KMGT]?)(?:(=)\\S+|\\s+(\\S+(?: \\S+)?))?\\s*$");
     // The closing line: what it took, after the last dots or none.
-    static const std::regex kClosing("^\\s*[0-9]+[KM][ .]*(?:\\s[0-9]{1,3}%)?\\s+[0-9][0-9.,]*[KMGT]?\\s*=\\s*\\S+\\s*$");
+    static const std::regex kClosing(
+        "^\\s*[0-9]+[KM][ .]*(?:\\s[0-9]{1,3}%)?\\s+[0-9][0-9.,]*[KMGT]?\\s*=\\s*\\S+\\s*$");
     std::smatch m;
     if (std::regex_match(s, kClosing)) {
         return Readings{Refused(ProgressRefusal::Finished)};

@@ -360,6 +360,9 @@ TEST(ProgressLine, KeepsTheToolsOwnFigures) {
     EXPECT_EQ(curl.doneText, "1152k");
     EXPECT_EQ(curl.totalText, "2929k");
     EXPECT_EQ(curl.rateText, "946k");
+    const ProgressLine pv = ReadProgressLine(" 812 B 0:00:01 [ 811 B/s] [ <=>    ]");
+    EXPECT_EQ(pv.doneText, "812 B");
+    EXPECT_EQ(pv.rateText, "811 B/s");
     const ProgressLine rclone = ReadProgressLine("100 B / 2.384 MiB, 0%, 100 B/s, ETA 6h56m");
     EXPECT_EQ(rclone.doneText, "100 B");
     EXPECT_EQ(rclone.totalText, "2.384 MiB");
