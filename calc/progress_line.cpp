@@ -740,17 +740,15 @@ Settled Settle(ProgressTool tool, const Evidence& e, std::optional<long double> 
     // it agrees.
     const Figure& etaRate = e.etaRate ? *e.etaRate : e.rate;
     bool etaCounts = false;
-    if (e.eta && (e.done || e.etaRate) &&
-        !pin(
-            {done.low + e.eta->low * etaRate.span.low, done.high + e.eta->high * etaRate.span.high},
-            ProgressBasis::Eta)) {
+    if (e.eta && !pin({done.low + e.eta->low * etaRate.span.low,
+                       done.high + e.eta->high * etaRate.span.high},
+                      ProgressBasis::Eta)) {
         if (e.etaStrict) {
             return Refusal(tool, ProgressRefusal::Cut);
         }
         etaCounts = true;
     }
-    if (window && pinned && line.basis != ProgressBasis::Line &&
-        Agree(*pinned, Span{*window, *window})) {
+    if (window && pinned && Agree(*pinned, Span{*window, *window})) {
         pinned = Span{*window, *window};
         line.basis = ProgressBasis::Window;
     }
