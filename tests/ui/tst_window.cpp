@@ -1518,8 +1518,9 @@ class WindowTest : public QObject {
         const QString reading = QStringLiteral(
             "rsync: 782448 (764.11 KiB) of 1.18 MiB done at 110.64kB/s (110.64 kB/s)");
         const QString notice =
-            reading + QStringLiteral(" — 0:00:04 left, ends 10:01:04; rsync says 0:00:04; the "
-                                     "total from the percentage");
+            reading + QStringLiteral(
+                          " — 0:00:04 left, ends 10:01:04; rsync says 0:00:04; the "
+                          "total from the percentage");
         QCOMPARE(veldrum::ui::FieldNoticeText(), notice);
         QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), notice);
         const QString source = QStringLiteral("\nFrom a progress line: ") + reading;
