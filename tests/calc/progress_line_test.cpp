@@ -315,6 +315,15 @@ const PinRow kPinRows[] = {
      {21 * 4.975L / 5.03L, 22 * 4.985L / 5.03L},
      ""},
     // A current rate far from the average pv's ETA comes from.
+    // pv's days: 1:02:03:04 is 93,784 s, at 10 MiB/s from 10 % of 1 TiB.
+    {"pv_days",
+     "102GiB 2:21:30:00 [10.0MiB/s] [==>       ] 10% ETA 1:02:03:04",
+     std::nullopt,
+     ProgressBasis::Eta,
+     ProgressRate::Line,
+     10 * Mi,
+     {93783.5L, 93785},
+     ""},
     {"pv_rate_above_its_average",
      "12.0GiB 1:02:03 [10.0MiB/s] [==>                   ] 10% ETA 9:18:27",
      std::nullopt,
