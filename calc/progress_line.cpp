@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_line.h"
 
+#include "progress_weigh.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -19,35 +21,11 @@
 namespace veldrum {
 namespace {
 
+using namespace progress;
+
 // A line longer than any tool prints is no progress line, and the pattern
 // matcher, which recurses on its length, never sees it.
 constexpr size_t kLongestLine = 400;
-
-// -- numbers
-
-// Digits, with the locale's grouping and decimal marks among them. Which
-// mark is which a tool's field tells: a count of bytes has no fraction, so
-// every mark in it groups; elsewhere the last one is the decimal mark, as no
-// tool groups the digits of a number with a fraction or a unit letter.
-long double Number(const std::string& text, bool whole) {
-    const size_t mark = whole ? std::string::npos : text.find_last_of(".,");
-    long double value = 0;
-    for (size_t i = 0; i < text.size() && i < mark; ++i) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            value = value * 10 + (text[i] - '0');
-        }
-    }
-    if (mark != std::string::npos) {
-        long double scale = 1;
-        for (size_t i = mark + 1; i < text.size(); ++i) {
-            if (text[i] >= '0' && text[i] <= '9') {
-                scale /= 10;
-                value += (text[i] - '0') * scale;
-            }
-        }
-    }
-    return value;
-}
 
 // -- units
 
@@ -66,12 +44,9 @@ constexpr long double Power(long double base, int n) {
     return value;
 }
 
-// rsync's -h prints sizes in powers of 1000 (-hh in 1024s, which the line does
-// not tell apart); its rates step by 1024 whatever -h says.
-constexpr std::array kRsyncSizes{
-    Unit{"", 1},     Unit{"K", 1e3L},  Unit{"M", 1e6L},
-    Unit{"G", 1e9L}, Unit{"T", 1e12L}, Unit{"P", 1e15L},
-};
+// rsync's -h prints sizes in powers of 1000, -hh in 1024s with the same
+// letters; its rates step by 1024 whatever -h says.
+constexpr std::array kRsyncLetters{"", "K", "M", "G", "T", "P"};
 constexpr std::array kRsyncRates{
     Unit{"B", 1},
     Unit{"kB", kKi},
@@ -79,6 +54,7 @@ constexpr std::array kRsyncRates{
     Unit{"GB", Power(kKi, 3)},
     Unit{"TB", Power(kKi, 4)},
 };
+// pv in French writes an octet "o" for the byte's "B".
 constexpr std::array kIecSizes{
     Unit{"B", 1},
     Unit{"KiB", kKi},
@@ -87,6 +63,13 @@ constexpr std::array kIecSizes{
     Unit{"TiB", Power(kKi, 4)},
     Unit{"PiB", Power(kKi, 5)},
     Unit{"EiB", Power(kKi, 6)},
+    Unit{"O", 1},
+    Unit{"KiO", kKi},
+    Unit{"MiO", Power(kKi, 2)},
+    Unit{"GiO", Power(kKi, 3)},
+    Unit{"TiO", Power(kKi, 4)},
+    Unit{"PiO", Power(kKi, 5)},
+    Unit{"EiO", Power(kKi, 6)},
 };
 // rclone's rates in bits are binary too ("Mibit/s").
 constexpr std::array kRcloneRates{
@@ -118,6 +101,11 @@ constexpr std::array kWgetSizes{
     Unit{"G", Power(kKi, 3)},
     Unit{"T", Power(kKi, 4)},
 };
+// The dots' rate under --report-speed=bits: the same letters, in 1000s of bits.
+constexpr std::array kWgetBitLetters{
+    Unit{"", 1.0L / 8},  Unit{"K", 1e3L / 8},  Unit{"M", 1e6L / 8},
+    Unit{"G", 1e9L / 8}, Unit{"T", 1e12L / 8},
+};
 constexpr std::array kWgetRates{
     Unit{"B", 1},
     Unit{"KB", kKi},
@@ -147,72 +135,63 @@ std::optional<long double> UnitBytes(const std::array<Unit, N>& units, const std
 
 // -- the lines of each tool
 
+// The readings a line allows, the likelier first: rsync's -h and -hh,
+// wget's dots in bytes and bits. The first whose numbers agree counts.
+using Readings = std::vector<Evidence>;
+
 const std::string kNum = "([0-9][0-9.,]*)";
+// Between words: a space, or the no-break spaces of some languages.
+const std::string kGap = "(?:\\s|\xC2\xA0|\xE2\x80\xAF)+";
 
-ProgressLine Refused(ProgressTool tool, ProgressRefusal why) {
-    ProgressLine line;
-    line.outcome = ProgressOutcome::Refused;
-    line.tool = tool;
-    line.refusal = why;
-    return line;
-}
-
-// A line with its numbers, checked for what the window needs: a rate, and a
-// transfer not yet over.
-ProgressLine Checked(ProgressLine line) {
-    line.outcome = ProgressOutcome::Read;
-    if (line.total && !(*line.total > 0)) {
-        line.total.reset();
-    }
-    if (line.total && line.done >= *line.total) {
-        return Refused(line.tool, ProgressRefusal::Finished);
-    }
-    if (!(line.rate > 0)) {
-        return Refused(line.tool, ProgressRefusal::NoRate);
-    }
-    return line;
-}
-
-// The total from a percentage that the tool cut to a whole one; none at 0 %.
-std::optional<long double> TotalOf(long double done, int percent) {
-    if (percent >= 100) {
-        return done;
-    }
-    if (percent <= 0) {
-        return std::nullopt;
-    }
-    return done * 100 / percent;
-}
-
-std::optional<ProgressLine> Rsync(const std::string& s) {
+std::optional<Readings> Rsync(const std::string& s) {
     static const std::regex kProgress("^\\s*" + kNum + "([KMGTP]?)\\s+([0-9]{1,3})%\\s+" + kNum +
-                                      "([kMGT]?B)/s\\s+([0-9]+:[0-9]{2}:[0-9]{2})"
-                                      "(\\s+\\(xfr#[0-9]+, ..-chk=[0-9]+/[0-9]+\\))?\\s*$");
+                                      "([kMGT]?B)/s(?:\\s+([0-9]+:[0-9]{2}:[0-9]{2})"
+                                      "(\\s+\\(xfr#[0-9]+, ..-chk=[0-9]+/[0-9]+\\))?)?\\s*$");
     static const std::regex kSummary(
         "^\\s*(sent [0-9][0-9.,]*[KMGTP]? bytes\\s+received|total size is [0-9]).*");
     std::smatch m;
     if (std::regex_match(s, kSummary)) {
-        return Refused(ProgressTool::Rsync, ProgressRefusal::Summary);
+        return Readings{Refused(ProgressRefusal::Summary)};
     }
     if (!std::regex_match(s, m, kProgress)) {
         return std::nullopt;
     }
-    const auto size = UnitBytes(kRsyncSizes, m[2]);
     const auto rate = UnitBytes(kRsyncRates, m[5]);
     const int percent = std::stoi(m[3]);
-    if (!size || !rate || percent > 100) {
+    if (!rate || percent > 100) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Rsync;
-    line.done = Number(m[1], m[2].length() == 0) * *size;
-    line.total = TotalOf(line.done, percent);
-    line.rate = Number(m[4], false) * *rate;
-    line.eta = m[6];
-    return Checked(line);
+    if (percent == 100) {
+        return Readings{Refused(ProgressRefusal::Finished)};
+    }
+    Evidence e;
+    e.fraction = CutPercent(percent);
+    e.rate = Printed(m[4], false, *rate, Digits::Rounded, m[4].str() + m[5].str() + "/s");
+    // As a file ends rsync gives the time it took in place of the time left.
+    if (m[7].matched) {
+        e.elapsed = m[6];
+    } else if (m[6].matched) {
+        e.etaText = m[6];
+        e.eta = EtaSpan(e.etaText, 0, 1);
+        e.etaStrict = true;
+    }
+    const std::string letter = m[2];
+    const size_t power =
+        static_cast<size_t>(std::ranges::find(kRsyncLetters, letter) - kRsyncLetters.begin());
+    if (letter.empty()) {
+        e.done = Printed(m[1], true, 1, Digits::Exact, m[1]);
+        return Readings{e};
+    }
+    Readings readings;
+    for (const long double base : {1000.0L, kKi}) {
+        e.done = Printed(m[1], false, Power(base, static_cast<int>(power)), Digits::Rounded,
+                         m[1].str() + letter);
+        readings.push_back(e);
+    }
+    return readings;
 }
 
-std::optional<ProgressLine> Rclone(const std::string& s) {
+std::optional<Readings> Rclone(const std::string& s) {
     // After "Transferred:", a log line's date and level or --stats-one-line-date's
     // "2006/01/02 15:04:05 -", or alone.
     static const std::regex kLine("^(?:.*[:-]\\s+|\\s*)" + kNum + " ([KMGTPE]?i?B) / " + kNum +
@@ -228,50 +207,89 @@ std::optional<ProgressLine> Rclone(const std::string& s) {
     if (!doneUnit || !totalUnit || !rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Rclone;
-    line.done = Number(m[1], false) * *doneUnit;
-    const long double total = Number(m[3], false) * *totalUnit;
-    if (total > 0) {
-        line.total = total;
+    Evidence e;
+    e.done = Printed(m[1], false, *doneUnit, Digits::Rounded, m[1].str() + " " + m[2].str());
+    const Figure total =
+        Printed(m[3], false, *totalUnit, Digits::Rounded, m[3].str() + " " + m[4].str());
+    if (total.value > 0) {
+        if (e.done->value >= total.value) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        e.total = total;
     }
-    line.rate = Number(m[6], false) * *rate;
+    e.rate = Printed(m[6], false, *rate, Digits::Rounded, m[6].str() + " " + m[7].str() + "/s");
     if (m[8] != "-") {
-        line.eta = m[8];
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 1, 1);
     }
-    return Checked(line);
+    return Readings{e};
 }
 
-std::optional<ProgressLine> Pv(const std::string& s) {
-    static const std::regex kLine(
-        "^\\s*" + kNum + "\\s*([KMGTPE]?i?B)\\s+[0-9]+(?::[0-9]{2}){2,3}\\s+\\[\\s*" + kNum +
-        "\\s*([KMGTPE]?i?B)/s\\]\\s*(?:\\[\\s*[0-9][0-9.,]*\\s*[KMGTPE]?i?B/s\\]\\s*)?"
-        "(?:\\[[^\\]]*\\]\\s*)?(?:([0-9]{1,3})%\\s*)?(?:ETA\\s+([0-9]+(?::[0-9]{2}){2,3}))?\\s*$");
+std::optional<Readings> Pv(const std::string& s) {
+    // Each of pv's parts where its options put it: -b, -t, -r, -a, -p, -e.
+    const std::string unit = "\\s*([KMGTPE]?i?[BO])";
+    const std::string clock = "[0-9]+(?::[0-9]{2}){2,3}";
+    static const std::regex kLine("^\\s*(?:" + kNum + unit + "\\s+)?(?:" + clock +
+                                  "\\s+)?(?:\\[\\s*" + kNum + unit + "/s\\]\\s*)?(?:\\[\\s*" +
+                                  kNum + unit +
+                                  "/s\\]\\s*)?(?:\\[[^\\]]*\\]\\s*)?(?:([0-9]{1,3})%\\s*)?"
+                                  "(?:ETA\\s+(" +
+                                  clock + "))?\\s*$");
     std::smatch m;
-    if (!std::regex_match(s, m, kLine)) {
+    if (!std::regex_match(s, m, kLine) || !m[3].matched) {
         return std::nullopt;
     }
-    const auto size = UnitBytes(kIecSizes, m[2]);
-    const auto rate = UnitBytes(kIecSizes, m[4]);
-    if (!size || !rate) {
+    auto figure = [&](int at) -> std::optional<Figure> {
+        const auto bytes = UnitBytes(kIecSizes, m[at + 1]);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        // As printed, with the space pv puts before a plain "B".
+        const auto from = static_cast<size_t>(m.position(at));
+        const auto to = static_cast<size_t>(m.position(at + 1) + m.length(at + 1));
+        return Printed(m[at], false, *bytes, Digits::Rounded, s.substr(from, to - from));
+    };
+    Evidence e;
+    if (m[1].matched) {
+        e.done = figure(1);
+        if (!e.done) {
+            return std::nullopt;
+        }
+    }
+    const auto rate = figure(3);
+    if (!rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Pv;
-    line.done = Number(m[1], false) * *size;
+    e.rate = *rate;
+    e.rate.text += "/s";
+    // With -r and -a both, the second is the average the ETA comes from.
     if (m[5].matched) {
-        const int percent = std::stoi(m[5]);
+        e.etaRate = figure(5);
+        if (!e.etaRate) {
+            return std::nullopt;
+        }
+        e.etaRate->text += "/s";
+    }
+    if (m[7].matched) {
+        const int percent = std::stoi(m[7]);
         if (percent > 100) {
             return std::nullopt;
         }
-        line.total = TotalOf(line.done, percent);
+        if (percent == 100) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        // Cut or rounded, whichever pv does: both are within this.
+        e.fraction = Span{(percent - 0.5L) / 100, (percent + 1) / 100.0L};
     }
-    line.rate = Number(m[3], false) * *rate;
-    line.eta = m[6];
-    return Checked(line);
+    if (m[8].matched) {
+        // Cut or rounded to the second: both are within this.
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 0.5L, 1);
+    }
+    return Readings{e};
 }
 
-std::optional<ProgressLine> Curl(const std::string& s) {
+std::optional<Readings> Curl(const std::string& s) {
     const std::string size = "([0-9]+(?:\\.[0-9]+)?)([kMGTP]?)";
     const std::string time = "(--:--:--|[0-9]+:[0-9]{2}:[0-9]{2}|[0-9]+d [0-9]{2}h|[0-9]+d)";
     static const std::regex kLine("^\\s*([0-9]{1,3})\\s+" + size + "\\s+([0-9]{1,3})\\s+" + size +
@@ -282,27 +300,35 @@ std::optional<ProgressLine> Curl(const std::string& s) {
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
     }
-    auto bytes = [&](int at) {
-        return Number(m[at], false) * UnitBytes(kCurlSizes, m[at + 1]).value_or(1);
+    // curl cuts its numbers to the digits that fit.
+    auto figure = [&](int at) {
+        return Printed(m[at], false, UnitBytes(kCurlSizes, m[at + 1]).value_or(1), Digits::Cut,
+                       m[at].str() + m[at + 1].str());
     };
-    ProgressLine line;
-    line.tool = ProgressTool::Curl;
-    // The received column, or for an upload the sent one.
-    line.done = bytes(5);
-    if (line.done == 0) {
-        line.done = bytes(7);
+    Evidence e;
+    // The received column, or for an upload the sent one; the same for the average.
+    const bool upload = figure(5).value == 0 && figure(7).value > 0;
+    e.done = figure(upload ? 7 : 5);
+    e.etaRate = figure(upload ? 11 : 9);
+    // Without a size, curl counts the total as what came so far, at 100 %.
+    const bool sizeKnown = m[15] != "--:--:--" || std::stoi(m[4]) != 0 || std::stoi(m[1]) != 100;
+    const int percent = std::stoi(m[upload ? 1 : 4]);
+    if (sizeKnown && percent == 100) {
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    const long double total = bytes(2);
-    if (total > 0) {
-        line.total = total;
-    } else if (std::stoi(m[1]) == 100) {
-        return Refused(ProgressTool::Curl, ProgressRefusal::Finished);
+    const Figure total = figure(2);
+    if (sizeKnown && total.value > 0) {
+        e.total = total;
+        e.fraction = CutPercent(percent);
     }
-    line.rate = bytes(16);
+    e.rate = figure(16);
     if (m[15] != "--:--:--") {
-        line.eta = m[15];
+        // The time left is the whole time less the time spent, each cut.
+        e.etaText = m[15];
+        e.eta = EtaSpan(e.etaText, 1, 1);
+        e.etaStrict = true;
     }
-    return Checked(line);
+    return Readings{e};
 }
 
 // wget's dot styles, told apart by the dots of a cluster and of a full line.
@@ -318,11 +344,17 @@ constexpr std::array kDotStyles{
     DotStyle{8, 32, kKi* kKi},
 };
 
-std::optional<ProgressLine> WgetDots(const std::string& s) {
+std::optional<Readings> WgetDots(const std::string& s) {
     static const std::regex kLine(
         "^\\s*([0-9]+)([KM])\\s+(\\.+(?: \\.+)*)\\s+(?:([0-9]{1,3})%\\s+)?" + kNum +
-        "([KMGT]?)(?:(=)\\S+|\\s+(\\S+))?\\s*$");
+        "([KMGT]?)(?:(=)\\S+|\\s+(\\S+(?: \\S+)?))?\\s*$");
+    // The closing line: what it took, after the last dots or none.
+    static const std::regex kClosing(
+        "^\\s*[0-9]+[KM][ .]*(?:\\s[0-9]{1,3}%)?\\s+[0-9][0-9.,]*[KMGT]?\\s*=\\s*\\S+\\s*$");
     std::smatch m;
+    if (std::regex_match(s, kClosing)) {
+        return Readings{Refused(ProgressRefusal::Finished)};
+    }
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
     }
@@ -345,24 +377,38 @@ std::optional<ProgressLine> WgetDots(const std::string& s) {
     if (style == nullptr) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Wget;
-    if (m[7].matched) {
-        return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+    const bool finished = m[7].matched || (m[4].matched && std::stoi(m[4]) >= 100);
+    if (finished) {
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    line.done = start + count * style->dot;
+    Evidence e;
+    const long double done = start + count * style->dot;
+    e.done = Figure{done, {done, done}, ""};
     if (m[4].matched) {
-        line.total = TotalOf(line.done, std::stoi(m[4]));
-        if (std::stoi(m[4]) >= 100) {
-            return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+        e.fraction = CutPercent(std::stoi(m[4]));
+        // A running line with a total ends in its ETA; without one it was cut.
+        if (!m[8].matched) {
+            return Readings{Refused(ProgressRefusal::Cut)};
+        }
+        e.etaText = m[8];
+        e.eta = EtaSpan(e.etaText, 0.5L, 0.5L);
+        if (!e.eta) {
+            return std::nullopt;
         }
     }
-    line.rate = Number(m[5], false) * UnitBytes(kWgetSizes, m[6]).value_or(1);
-    line.eta = m[8];
-    return Checked(line);
+    const std::string rateText = m[5].str() + m[6].str();
+    Readings readings;
+    e.rate =
+        Printed(m[5], false, UnitBytes(kWgetSizes, m[6]).value_or(1), Digits::Rounded, rateText);
+    readings.push_back(e);
+    e.rate = Printed(m[5], false, UnitBytes(kWgetBitLetters, m[6]).value_or(1), Digits::Rounded,
+                     rateText);
+    e.rateFrom = ProgressRate::Bits;
+    readings.push_back(e);
+    return readings;
 }
 
-std::optional<ProgressLine> WgetBar(const std::string& s) {
+std::optional<Readings> WgetBar(const std::string& s) {
     static const std::regex kLine("^.*?(?:([0-9]{1,3})%)?\\[[^\\]]*\\]\\s+" + kNum +
                                   "([KMGT]?)\\s+(--[.,]-|[0-9][0-9.,]*)([KMGT]?[Bb])/s"
                                   "(?:\\s+(\\S+)\\s+(.+?))?\\s*$");
@@ -375,36 +421,53 @@ std::optional<ProgressLine> WgetBar(const std::string& s) {
     if (!size || !rate) {
         return std::nullopt;
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Wget;
     // "in 5.8s": the time it took.
     if (m[6] == "in") {
-        return Refused(ProgressTool::Wget, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    line.done = Number(m[2], m[3].length() == 0) * *size;
+    Evidence e;
+    e.done = m[3].length() == 0
+                 ? Printed(m[2], true, 1, Digits::Exact, m[2])
+                 : Printed(m[2], false, *size, Digits::Rounded, m[2].str() + m[3].str());
     if (m[1].matched) {
         const int percent = std::stoi(m[1]);
         if (percent > 100) {
             return std::nullopt;
         }
-        line.total = TotalOf(line.done, percent);
+        if (percent == 100) {
+            return Readings{Refused(ProgressRefusal::Finished)};
+        }
+        e.fraction = CutPercent(percent);
     }
-    line.rate = m[4].str().front() == '-' ? 0 : Number(m[4], false) * *rate;
-    line.eta = m[7];
-    return Checked(line);
+    if (m[4].str().front() != '-') {
+        e.rate = Printed(m[4], false, *rate, Digits::Rounded, m[4].str() + m[5].str() + "/s");
+    }
+    if (m[7].matched) {
+        // The bar's ETA changes once a second at most, so it may be a second old.
+        e.etaText = m[7];
+        e.eta = EtaSpan(e.etaText, 1.5L, 0.5L);
+    }
+    return Readings{e};
+}
+
+std::optional<Readings> Wget(const std::string& s) {
+    if (auto dots = WgetDots(s)) {
+        return dots;
+    }
+    return WgetBar(s);
 }
 
 // dd's words are in the user's language ("bytes ... copied", "Bytes ...
-// kopiert"); the shape is not.
-std::optional<ProgressLine> Dd(const std::string& s) {
+// kopiert", "octets ... copiés"); the shape is not.
+std::optional<Readings> Dd(const std::string& s) {
     static const std::regex kLine(
-        "^\\s*([0-9]+) \\S+(?: \\([0-9][0-9.,]* [kMGTPEZY]?B, [0-9][0-9.,]* "
-        "[KMGTPEZY]?i?B\\))?[^,]*, ([0-9][0-9.,]*) s, (" +
-        kNum.substr(1, kNum.size() - 2) + "|Infinity|inf) ([kMGTPE]?B)/s\\s*$");
-    static const std::regex kRecords("^[0-9]+\\+[0-9]+ .*");
+        "^\\s*([0-9]+)" + kGap + "[^ (]+(?:" + kGap + "\\([0-9][0-9.,]*" + kGap + "[kMGTPEZY]?B," +
+        kGap + "[0-9][0-9.,]*" + kGap + "[KMGTPEZY]?i?B\\))?[^,]*, ([0-9][0-9.,]*)" + kGap +
+        "s, (" + kNum.substr(1, kNum.size() - 2) + "|Infinity|inf)" + kGap + "([kMGTPE]?B)/s\\s*$");
+    static const std::regex kRecords("^[0-9]+\\+[0-9]+" + kGap + ".*");
     std::smatch m;
     if (std::regex_match(s, kRecords)) {
-        return Refused(ProgressTool::Dd, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
     if (!std::regex_match(s, m, kLine)) {
         return std::nullopt;
@@ -415,16 +478,30 @@ std::optional<ProgressLine> Dd(const std::string& s) {
     }
     // Its closing line gives the seconds with their fraction, the running ones whole.
     if (m[2].str().find_first_of(".,") != std::string::npos) {
-        return Refused(ProgressTool::Dd, ProgressRefusal::Finished);
+        return Readings{Refused(ProgressRefusal::Finished)};
     }
-    ProgressLine line;
-    line.tool = ProgressTool::Dd;
-    line.done = Number(m[1], true);
-    line.rate = std::isdigit(static_cast<unsigned char>(m[3].str().front())) != 0
-                    ? Number(m[3], false) * *rate
-                    : 0;
-    return Checked(line);
+    Evidence e;
+    e.done = Printed(m[1], true, 1, Digits::Exact, m[1]);
+    if (std::isdigit(static_cast<unsigned char>(m[3].str().front())) != 0) {
+        e.rate = Printed(m[3], false, *rate, Digits::Rounded, m[3].str() + " " + m[4].str() + "/s");
+    }
+    return Readings{e};
 }
+
+using Reader = std::optional<Readings> (*)(const std::string&);
+
+// The tools, each with its name on the command line and its reader.
+struct ToolRow {
+    ProgressTool tool;
+    std::string_view name;
+    Reader read;
+};
+
+constexpr std::array kTools{
+    ToolRow{ProgressTool::Rsync, "rsync", Rsync}, ToolRow{ProgressTool::Rclone, "rclone", Rclone},
+    ToolRow{ProgressTool::Pv, "pv", Pv},          ToolRow{ProgressTool::Curl, "curl", Curl},
+    ToolRow{ProgressTool::Wget, "wget", Wget},    ToolRow{ProgressTool::Dd, "dd", Dd},
+};
 
 // Each segment between line ends, the empty ones left out.
 std::vector<std::string> Segments(std::string_view text) {
@@ -443,9 +520,10 @@ std::vector<std::string> Segments(std::string_view text) {
 
 }  // namespace
 
-ProgressLine ReadProgressLine(std::string_view text) {
-    using Reader = std::optional<ProgressLine> (*)(const std::string&);
-    static constexpr std::array<Reader, 7> kReaders{Rsync, Rclone, Pv, Curl, WgetDots, WgetBar, Dd};
+ProgressLine ReadProgressLine(std::string_view text, std::optional<long double> window) {
+    if (window && !(*window > 0)) {
+        window.reset();
+    }
     const std::vector<std::string> segments = Segments(text);
     // A copy made while the tool wrote may end in half a line: the last
     // segment that reads as a line of a tool is the one that counts.
@@ -453,10 +531,22 @@ ProgressLine ReadProgressLine(std::string_view text) {
         if (it->size() > kLongestLine) {
             continue;
         }
-        for (Reader read : kReaders) {
-            if (auto line = read(*it)) {
-                return *line;
+        for (const ToolRow& row : kTools) {
+            const auto readings = row.read(*it);
+            if (!readings || readings->empty()) {
+                continue;
             }
+            std::optional<Settled> first;
+            for (const Evidence& e : *readings) {
+                Settled settled = Settle(row.tool, e, window);
+                if (settled.agreed) {
+                    return settled.line;
+                }
+                if (!first) {
+                    first = std::move(settled);
+                }
+            }
+            return first->line;
         }
     }
     return {};
@@ -467,9 +557,7 @@ long double ProgressLeft(const ProgressLine& line) {
 }
 
 std::string_view ToolName(ProgressTool tool) {
-    static constexpr std::array<std::string_view, 6> kNames{"rsync", "rclone", "pv",
-                                                            "curl",  "wget",   "dd"};
-    return kNames[static_cast<size_t>(tool)];
+    return std::ranges::find(kTools, tool, &ToolRow::tool)->name;
 }
 
 }  // namespace veldrum

@@ -17,6 +17,7 @@ set(VELDRUM_CALC_SOURCES
   numeric_typing.cpp
   pins.cpp
   progress_line.cpp
+  progress_weigh.cpp
   progress_paste.cpp
   quantity.cpp
   quantity_text.cpp

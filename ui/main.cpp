@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <optional>
 
 #include "application.h"
 #include "calc/derived.h"
@@ -781,7 +782,13 @@ void TfrmMain::UntilThisEnd(QWidget* widget, Field& sender) {
 }
 
 bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
-    const ProgressLine line = ReadProgressLine(text.toStdString());
+    // The size typed before counts as the total where the line agrees with
+    // it; what an earlier line left does not.
+    std::optional<long double> window;
+    if (progressReading_.isEmpty() || FieldTexts(fields_) != progressTexts_) {
+        window = fields_.Numeric(tag::Bytes).Value();
+    }
+    const ProgressLine line = ReadProgressLine(text.toStdString(), window);
     if (line.outcome == ProgressOutcome::NotProgress) {
         return false;
     }

@@ -48,23 +48,100 @@ QString Refusal(const ProgressLine& line, const ProgressPlan& plan) {
         case ProgressRefusal::Summary:
             return Tr(QT_TRANSLATE_NOOP("Progress", "%1: a summary, not a progress line"))
                 .arg(Tool(line));
+        case ProgressRefusal::Cut:
+            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: the line is cut: copy it whole"))
+                .arg(Tool(line));
         case ProgressRefusal::None:
             break;
     }
     return {};
 }
 
+// The tool's figure as it printed it, and the window's beside it.
+QString Figure(const std::string& printed, long double base, Group group, const Locale& locale) {
+    const QString window = Amount(base, group, locale);
+    if (printed.empty()) {
+        return window;
+    }
+    return Tr(QT_TRANSLATE_NOOP("Progress", "%1 (%2)")).arg(Text(printed), window);
+}
+
+// Which of the line's numbers the total and the rate came from.
+QString Basis(const ProgressLine& line, QString notice) {
+    if (line.total) {
+        switch (line.basis) {
+            case ProgressBasis::Percent:
+                notice = Tr(QT_TRANSLATE_NOOP("Progress", "%1; the total from the percentage"))
+                             .arg(notice);
+                break;
+            case ProgressBasis::Eta:
+                notice = Tr(QT_TRANSLATE_NOOP("Progress", "%1; the total from %2's ETA and rate"))
+                             .arg(notice, Tool(line));
+                break;
+            case ProgressBasis::Window:
+                notice =
+                    Tr(QT_TRANSLATE_NOOP(
+                           "Progress",
+                           "%1; the total is the size the window had, which the line agrees with"))
+                        .arg(notice);
+                break;
+            case ProgressBasis::Line:
+            case ProgressBasis::None:
+                break;
+        }
+    }
+    switch (line.rateFrom) {
+        case ProgressRate::Bits:
+            notice = Tr(QT_TRANSLATE_NOOP("Progress", "%1; the rate is in bits, as %2's ETA tells"))
+                         .arg(notice, Tool(line));
+            break;
+        case ProgressRate::Eta:
+            notice = Tr(QT_TRANSLATE_NOOP(
+                            "Progress", "%1; the rate disagrees with %2's ETA, so the ETA counts"))
+                         .arg(notice, Tool(line));
+            break;
+        case ProgressRate::Average:
+            notice =
+                Tr(QT_TRANSLATE_NOOP(
+                       "Progress",
+                       "%1; the rate disagrees with %2's ETA, so the average it comes from counts"))
+                    .arg(notice, Tool(line));
+            break;
+        case ProgressRate::Line:
+            break;
+    }
+    return notice;
+}
+
 }  // namespace
 
 QString ProgressReading(const ProgressLine& line, const ProgressPlan& plan, const Locale& locale) {
-    const QString done = Amount(line.done, Group::Size, locale);
-    const QString rate = Amount(line.rate, Group::SpeedBytes, locale);
+    const QString done = Figure(line.doneText, line.done, Group::Size, locale);
+    const QString rate = Figure(line.rateText, line.rate, Group::SpeedBytes, locale);
+    if (!line.total && line.done == 0 && line.doneText.empty()) {
+        return Tr(QT_TRANSLATE_NOOP("Progress",
+                                    "%1: at %2; the line has no total, so the speed only"))
+            .arg(Tool(line), rate);
+    }
     if (!line.total) {
         return Tr(QT_TRANSLATE_NOOP("Progress",
                                     "%1: %2 done at %3; the line has no total, so the speed only"))
             .arg(Tool(line), done, rate);
     }
-    const QString total = Amount(*line.total, Group::Size, locale);
+    // pv -a -r -e: no size, only what its ETA leaves.
+    if (line.done == 0 && line.doneText.empty()) {
+        const QString left = Amount(ProgressLeft(line), Group::Size, locale);
+        const char* form = QT_TRANSLATE_NOOP("Progress", "%1: %2 left at %3");
+        if (plan.why == ProgressWhy::SizeLocked) {
+            form = QT_TRANSLATE_NOOP("Progress",
+                                     "%1: %2 left at %3; the size is locked, so the speed only");
+        } else if (plan.why == ProgressWhy::SpeedLocked) {
+            form = QT_TRANSLATE_NOOP(
+                "Progress", "%1: %2 left at %3; the speed is locked, so what is left only");
+        }
+        return Tr(form).arg(Tool(line), left, rate);
+    }
+    const QString total = Figure(line.totalText, *line.total, Group::Size, locale);
     const char* form = QT_TRANSLATE_NOOP("Progress", "%1: %2 of %3 done at %4");
     if (plan.why == ProgressWhy::SizeLocked) {
         form = QT_TRANSLATE_NOOP("Progress",
@@ -97,7 +174,11 @@ QString ProgressNotice(const ProgressLine& line, const ProgressPlan& plan, const
         notice = Tr(QT_TRANSLATE_NOOP("Progress", "%1; %2 says %3"))
                      .arg(notice, Tool(line), Text(line.eta));
     }
-    return notice;
+    if (!line.elapsed.empty()) {
+        notice = Tr(QT_TRANSLATE_NOOP("Progress", "%1; %2 has taken %3 so far"))
+                     .arg(notice, Tool(line), Text(line.elapsed));
+    }
+    return Basis(line, notice);
 }
 
 QString ProgressSource(const QString& reading) {

@@ -168,7 +168,8 @@ QHash<QString, QString> Texts(const QWidget& window) {
 // Words a language writes as English does, on purpose: units and the
 // words it shares.
 QSet<QString> SameAsEnglish(const QString& language) {
-    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s")};
+    // A figure with the window's beside it is punctuation only.
+    QSet<QString> same{QStringLiteral("1 %1 = %2 bit/s"), QStringLiteral("%1 (%2)")};
     if (language == QLatin1String("es")) {
         same << QStringLiteral("1 %1 = %2 bytes") << QStringLiteral("1 %1 = %2 bytes/s")
              << QStringLiteral("1 byte") << QStringLiteral("%1 bytes");

@@ -1706,14 +1706,19 @@ class WindowTest : public QObject {
         Control(QStringLiteral("speMB"))->setFocus(Qt::TabFocusReason);
         QApplication::clipboard()->setText(QStringLiteral("782448  63%  110.64kB/s    0:00:04"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        // 782,448 bytes of 782,448 × 100 / 63, at 110.64 × 1024 bytes/s.
-        QCOMPARE(Shown(Control(QStringLiteral("speBytes"))), QStringLiteral("459,532.952"));
+        // 782,448 bytes done of the middle of what 63 % (up to 782,448 / 0.63)
+        // and 0:00:04 at 110.64 kB/s (from 782,448 + 4 × 110.635 × 1024) leave,
+        // at 110.64 × 1024 bytes/s.
+        QCOMPARE(Shown(Control(QStringLiteral("speBytes"))), QStringLiteral("456,346.956"));
         QCOMPARE(Shown(Control(QStringLiteral("speByte_S"))), QStringLiteral("113295.360"));
-        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("4.056"));
+        QCOMPARE(Shown(Control(QStringLiteral("speSeconds"))), QStringLiteral("4.028"));
         QCOMPARE(Shown(Control(QStringLiteral("speTimeStart"))), QStringLiteral("10:01:00"));
-        const QString reading = QStringLiteral("rsync: 764.11 KiB of 1.18 MiB done at 110.64 kB/s");
+        const QString reading = QStringLiteral(
+            "rsync: 782448 (764.11 KiB) of 1.18 MiB done at 110.64kB/s (110.64 kB/s)");
         const QString notice =
-            reading + QStringLiteral(" — 0:00:04 left, ends 10:01:04; rsync says 0:00:04");
+            reading + QStringLiteral(
+                          " — 0:00:04 left, ends 10:01:04; rsync says 0:00:04; the "
+                          "total from the percentage");
         QCOMPARE(veldrum::ui::FieldNoticeText(), notice);
         QCOMPARE(veldrum::ui::LastAnnouncement(window.get()), notice);
         const QString source = QStringLiteral("\nFrom a progress line: ") + reading;

@@ -362,6 +362,58 @@
         <translation>%1; %2 sagt %3</translation>
     </message>
     <message>
+        <source>%1: the line is cut: copy it whole</source>
+        <translation>%1: Die Zeile ist abgeschnitten: Kopieren Sie sie ganz</translation>
+    </message>
+    <message>
+        <source>%1: at %2; the line has no total, so the speed only</source>
+        <translation>%1: mit %2; die Zeile nennt keine Gesamtgröße, daher nur die Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3</source>
+        <translation>%1: noch %2 mit %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the size is locked, so the speed only</source>
+        <translation>%1: noch %2 mit %3; die Größe ist gesperrt, daher nur die Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the speed is locked, so what is left only</source>
+        <translation>%1: noch %2 mit %3; die Geschwindigkeit ist gesperrt, daher nur der Rest</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2 has taken %3 so far</source>
+        <translation>%1; %2 braucht bisher %3</translation>
+    </message>
+    <message>
+        <source>%1; the total from the percentage</source>
+        <translation>%1; die Gesamtgröße aus dem Prozentsatz</translation>
+    </message>
+    <message>
+        <source>%1; the total from %2&apos;s ETA and rate</source>
+        <translation>%1; die Gesamtgröße aus der ETA und der Rate von %2</translation>
+    </message>
+    <message>
+        <source>%1; the total is the size the window had, which the line agrees with</source>
+        <translation>%1; die Gesamtgröße ist die Größe im Fenster, zu der die Zeile passt</translation>
+    </message>
+    <message>
+        <source>%1; the rate is in bits, as %2&apos;s ETA tells</source>
+        <translation>%1; die Rate ist in Bit, wie die ETA von %2 zeigt</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the ETA counts</source>
+        <translation>%1; die Rate passt nicht zur ETA von %2, daher zählt die ETA</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the average it comes from counts</source>
+        <translation>%1; die Rate passt nicht zur ETA von %2, daher zählt der Durchschnitt, aus dem sie stammt</translation>
+    </message>
+    <message>
         <source>From a progress line: %1</source>
         <translation>Aus einer Fortschrittszeile: %1</translation>
     </message>

@@ -362,6 +362,58 @@
         <translation>%1; %2 dice %3</translation>
     </message>
     <message>
+        <source>%1: the line is cut: copy it whole</source>
+        <translation>%1: la línea está cortada: cópiela entera</translation>
+    </message>
+    <message>
+        <source>%1: at %2; the line has no total, so the speed only</source>
+        <translation>%1: a %2; la línea no tiene total, así que solo la velocidad</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3</source>
+        <translation>%1: quedan %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the size is locked, so the speed only</source>
+        <translation>%1: quedan %2 a %3; el tamaño está bloqueado, así que solo la velocidad</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the speed is locked, so what is left only</source>
+        <translation>%1: quedan %2 a %3; la velocidad está bloqueada, así que solo lo que queda</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2 has taken %3 so far</source>
+        <translation>%1; %2 lleva %3 hasta ahora</translation>
+    </message>
+    <message>
+        <source>%1; the total from the percentage</source>
+        <translation>%1; el total sale del porcentaje</translation>
+    </message>
+    <message>
+        <source>%1; the total from %2&apos;s ETA and rate</source>
+        <translation>%1; el total sale del ETA y la tasa de %2</translation>
+    </message>
+    <message>
+        <source>%1; the total is the size the window had, which the line agrees with</source>
+        <translation>%1; el total es el tamaño que tenía la ventana, con el que la línea concuerda</translation>
+    </message>
+    <message>
+        <source>%1; the rate is in bits, as %2&apos;s ETA tells</source>
+        <translation>%1; la tasa está en bits, como indica el ETA de %2</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the ETA counts</source>
+        <translation>%1; la tasa no concuerda con el ETA de %2, así que cuenta el ETA</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the average it comes from counts</source>
+        <translation>%1; la tasa no concuerda con el ETA de %2, así que cuenta el promedio del que sale</translation>
+    </message>
+    <message>
         <source>From a progress line: %1</source>
         <translation>De una línea de progreso: %1</translation>
     </message>

@@ -362,6 +362,58 @@
         <translation>%1&#xa0;; %2 indique %3</translation>
     </message>
     <message>
+        <source>%1: the line is cut: copy it whole</source>
+        <translation>%1&#xa0;: la ligne est coupée&#xa0;: copiez-la entière</translation>
+    </message>
+    <message>
+        <source>%1: at %2; the line has no total, so the speed only</source>
+        <translation>%1&#xa0;: à %2&#xa0;; la ligne n’a pas de total, donc la vitesse seulement</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3</source>
+        <translation>%1&#xa0;: reste %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the size is locked, so the speed only</source>
+        <translation>%1&#xa0;: reste %2 à %3&#xa0;; la taille est verrouillée, donc la vitesse seulement</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the speed is locked, so what is left only</source>
+        <translation>%1&#xa0;: reste %2 à %3&#xa0;; la vitesse est verrouillée, donc le reste seulement</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2 has taken %3 so far</source>
+        <translation>%1&#xa0;; %2 a pris %3 jusqu’ici</translation>
+    </message>
+    <message>
+        <source>%1; the total from the percentage</source>
+        <translation>%1&#xa0;; le total vient du pourcentage</translation>
+    </message>
+    <message>
+        <source>%1; the total from %2&apos;s ETA and rate</source>
+        <translation>%1&#xa0;; le total vient de l’ETA et du débit de %2</translation>
+    </message>
+    <message>
+        <source>%1; the total is the size the window had, which the line agrees with</source>
+        <translation>%1&#xa0;; le total est la taille qu’avait la fenêtre, avec laquelle la ligne s’accorde</translation>
+    </message>
+    <message>
+        <source>%1; the rate is in bits, as %2&apos;s ETA tells</source>
+        <translation>%1&#xa0;; le débit est en bits, comme l’indique l’ETA de %2</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the ETA counts</source>
+        <translation>%1&#xa0;; le débit ne s’accorde pas avec l’ETA de %2, donc l’ETA compte</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the average it comes from counts</source>
+        <translation>%1&#xa0;; le débit ne s’accorde pas avec l’ETA de %2, donc la moyenne dont il vient compte</translation>
+    </message>
+    <message>
         <source>From a progress line: %1</source>
         <translation>D’après une ligne de progression&#xa0;: %1</translation>
     </message>

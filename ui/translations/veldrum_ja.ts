@@ -362,6 +362,58 @@
         <translation>%1。%2 の表示は %3</translation>
     </message>
     <message>
+        <source>%1: the line is cut: copy it whole</source>
+        <translation>%1: 行が切れています。行全体をコピーしてください</translation>
+    </message>
+    <message>
+        <source>%1: at %2; the line has no total, so the speed only</source>
+        <translation>%1: %2; 行に合計がないため、速度のみ</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3</source>
+        <translation>%1: 残り %2、%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the size is locked, so the speed only</source>
+        <translation>%1: 残り %2、%3; サイズがロックされているため、速度のみ</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the speed is locked, so what is left only</source>
+        <translation>%1: 残り %2、%3; 速度がロックされているため、残りのみ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1; %2 has taken %3 so far</source>
+        <translation>%1。%2 はこれまでに %3 かかりました</translation>
+    </message>
+    <message>
+        <source>%1; the total from the percentage</source>
+        <translation>%1。合計はパーセンテージから</translation>
+    </message>
+    <message>
+        <source>%1; the total from %2&apos;s ETA and rate</source>
+        <translation>%1。合計は %2 の ETA とレートから</translation>
+    </message>
+    <message>
+        <source>%1; the total is the size the window had, which the line agrees with</source>
+        <translation>%1。合計はウィンドウにあったサイズで、行と一致します</translation>
+    </message>
+    <message>
+        <source>%1; the rate is in bits, as %2&apos;s ETA tells</source>
+        <translation>%1。%2 の ETA から、レートはビット単位です</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the ETA counts</source>
+        <translation>%1。レートが %2 の ETA と合わないため、ETA を使います</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the average it comes from counts</source>
+        <translation>%1。レートが %2 の ETA と合わないため、ETA の元の平均を使います</translation>
+    </message>
+    <message>
         <source>From a progress line: %1</source>
         <translation>進行状況の行から: %1</translation>
     </message>

@@ -362,6 +362,58 @@
         <translation>%1; %2 säger %3</translation>
     </message>
     <message>
+        <source>%1: the line is cut: copy it whole</source>
+        <translation>%1: raden är avkortad: kopiera hela</translation>
+    </message>
+    <message>
+        <source>%1: at %2; the line has no total, so the speed only</source>
+        <translation>%1: med %2; raden har ingen total, så bara hastigheten</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3</source>
+        <translation>%1: %2 kvar med %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the size is locked, so the speed only</source>
+        <translation>%1: %2 kvar med %3; storleken är låst, så bara hastigheten</translation>
+    </message>
+    <message>
+        <source>%1: %2 left at %3; the speed is locked, so what is left only</source>
+        <translation>%1: %2 kvar med %3; hastigheten är låst, så bara det som är kvar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2 has taken %3 so far</source>
+        <translation>%1; %2 har tagit %3 hittills</translation>
+    </message>
+    <message>
+        <source>%1; the total from the percentage</source>
+        <translation>%1; totalen från procentsatsen</translation>
+    </message>
+    <message>
+        <source>%1; the total from %2&apos;s ETA and rate</source>
+        <translation>%1; totalen från %2s ETA och hastighet</translation>
+    </message>
+    <message>
+        <source>%1; the total is the size the window had, which the line agrees with</source>
+        <translation>%1; totalen är storleken i fönstret, som raden stämmer med</translation>
+    </message>
+    <message>
+        <source>%1; the rate is in bits, as %2&apos;s ETA tells</source>
+        <translation>%1; hastigheten är i bitar, som %2s ETA visar</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the ETA counts</source>
+        <translation>%1; hastigheten stämmer inte med %2s ETA, så ETA gäller</translation>
+    </message>
+    <message>
+        <source>%1; the rate disagrees with %2&apos;s ETA, so the average it comes from counts</source>
+        <translation>%1; hastigheten stämmer inte med %2s ETA, så medelvärdet den kommer från gäller</translation>
+    </message>
+    <message>
         <source>From a progress line: %1</source>
         <translation>Från en förloppsrad: %1</translation>
     </message>

@@ -392,6 +392,9 @@ bool Driver::Execute(const Command& c) {
                 Print(ControlLine(name, Control(name)));
             }
             Print(Lit("focus\t") + FocusName());
+            if (!ui::FieldNoticeText().isEmpty()) {
+                Print(Lit("notice\t") + Escaped(ui::FieldNoticeText()));
+            }
             for (const Box& box : boxesSinceShow_) {
                 Print(Lit("box\t") + box.title + QLatin1Char('\t') + Escaped(box.text));
             }
