@@ -60,7 +60,7 @@ WORDS = {
         "submenu": "Copy as a limit for, submenu",
         "limit": "rsync --bwlimit",
         "limit copied": "Copied: --bwlimit=1000",
-        "progress": "rsync: 1.66 MiB of 2.4 MiB done at 793.14 kB/s",
+        "progress": "rsync: 1,736,704 (1.66 MiB) of 2.38 MiB done at 793.14kB/s (793.14 kB/s)",
     },
     "de": {
         "reset": "Löschen",
