@@ -132,8 +132,11 @@ void NumericField::SetDecimals(int decimals) {
     if (decimals != decimals_) {
         // The text is always within the limits, so re-clamping changes nothing.
         const int from = decimals_;
+        // A text kept as typed is first shown as Enter would show it.
+        const Typing shown = FinishNumeric(Text(), Settings(), FieldLocale());
         decimals_ = decimals;
-        SetText(ChangeDecimals(Text(), from, decimals, Info().thousands, FieldLocale()));
+        SetText(ChangeDecimals(shown.text, shown.decimals.value_or(from), decimals,
+                               Info().thousands, FieldLocale()));
     }
 }
 

@@ -254,6 +254,13 @@ TEST_F(FieldsTest, FinishShowsATextKeptAsTypedInTheFieldsForm) {
     EXPECT_EQ(mib.Text(), "300.000");
     EXPECT_EQ(mib.FinishNotice(), Refusal::None);
 
+    // A change of decimals while it is typed keeps its value.
+    mib.Write(0);
+    mib.SetDecimals(0);
+    TypeKeys(mib, "2e");
+    mib.SetDecimals(3);
+    EXPECT_EQ(mib.Text(), "2.000");
+
     // 1,5 is never 15: as it waits, and once read.
     mib.Write(0);
     TypeKeys(mib, "1,5");
