@@ -55,6 +55,9 @@ long double ClampNumber(long double value, long double maximum);
 //   digits behind it, it groups thousands and the text is shown anew; with
 //   fewer, Enter reads it as the decimal separator, as a paste does, and
 //   says so. Only digits go into such a text.
+// In both, a digit the field could not show as typed (past its decimals, or
+// past the 15 digits it shows) is refused, and past the maximum the field
+// shows its maximum. A paste into such a text goes in as typed keys would.
 Typing TypeNumeric(const EditState& state, std::string_view character,
                    const NumericSettings& settings, const Locale& locale);
 
