@@ -33,6 +33,7 @@ Typing EachCharacter(const EditState& state, std::string_view typed, One one) {
             if (typing.text == state.text) {
                 return next;
             }
+            typing.refusal = next.refusal;
             break;
         }
         typing.text = std::move(next.text);
@@ -102,7 +103,7 @@ NumericField::NumericField(const FieldInfo& info, const Locale& locale)
 }
 
 long double NumericField::Value() const {
-    return ParseNumber(Text(), FieldLocale());
+    return NumericValue(Text(), FieldLocale());
 }
 
 std::optional<long double> NumericField::PastedAmount() const {
@@ -131,8 +132,11 @@ void NumericField::SetDecimals(int decimals) {
     if (decimals != decimals_) {
         // The text is always within the limits, so re-clamping changes nothing.
         const int from = decimals_;
+        // A text kept as typed is first shown as Enter would show it.
+        const Typing shown = FinishNumeric(Text(), Settings(), FieldLocale());
         decimals_ = decimals;
-        SetText(ChangeDecimals(Text(), from, decimals, Info().thousands, FieldLocale()));
+        SetText(ChangeDecimals(shown.text, shown.decimals.value_or(from), decimals,
+                               Info().thousands, FieldLocale()));
     }
 }
 
@@ -194,6 +198,15 @@ void NumericField::Take(const Typing& typing) {
     }
 }
 
+bool NumericField::Finish(bool, DateTime) {
+    const Typing finished = FinishNumeric(Text(), Settings(), FieldLocale());
+    if (finished.outcome == TypingOutcome::Edited || finished.decimals) {
+        Take(finished);
+    }
+    SetFinishNotice(finished.refusal);
+    return true;
+}
+
 int NumericField::MapCaret(std::string_view from, int caret) const {
     return MapNumericCaret(from, caret, Text(), FieldLocale());
 }
@@ -236,6 +249,11 @@ void TimeField::Edit(std::string_view text) {
 }
 
 Typing TimeField::Type(const EditState& state, std::string_view typed) const {
+    if (PastTheClock(typed, FieldLocale())) {
+        Typing refused = Unchanged(state, TypingOutcome::Refused);
+        refused.refusal = Refusal::PastTheClock;
+        return refused;
+    }
     return EachCharacter(state, typed, [this](const EditState& at, std::string_view c) {
         return TypeTime(at, c, FieldLocale());
     });

@@ -63,6 +63,8 @@ class Field {
     // The user is done with the text: Enter, or leaving the field. False when
     // the text had to go back to an earlier one (the widget beeps).
     virtual bool Finish(bool leaving, DateTime today) = 0;
+    // How the last Finish read a text it showed anew, for the field's notice.
+    Refusal FinishNotice() const { return finishNotice_; }
 
     // Called after every change of the text or of the enabled state.
     void SetObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -78,6 +80,7 @@ class Field {
 
   protected:
     void SetText(std::string text);
+    void SetFinishNotice(Refusal why) { finishNotice_ = why; }
 
   private:
     void Notify();
@@ -87,6 +90,7 @@ class Field {
     std::string text_;
     bool enabled_ = true;
     bool userChanged_ = false;
+    Refusal finishNotice_ = Refusal::None;
     std::function<void()> observer_;
     int held_ = 0;
     bool pending_ = false;  // a change was noted while held
@@ -98,7 +102,8 @@ class NumericField : public Field {
   public:
     NumericField(const FieldInfo& info, const Locale& locale);
 
-    // The shown value, parsed; never clamped, 0 for text that does not parse.
+    // The shown value, read as Enter reads it; never clamped, 0 for text
+    // that does not parse.
     long double Value() const;
     // An amount the user pasted with its unit, in the group's base unit and
     // unrounded, while that edit waits for its calculation: the text shows
@@ -134,7 +139,9 @@ class NumericField : public Field {
     Typing Adopt(std::string_view text, int caret) const override;
     void Take(const Typing& typing) override;
     int MapCaret(std::string_view from, int caret) const override;
-    bool Finish(bool, DateTime) override { return true; }
+    // A text kept as typed (an exponent, a typed group separator) is shown
+    // in the field's form.
+    bool Finish(bool leaving, DateTime today) override;
 
   private:
     void Show(long double value) { SetText(TextFor(value)); }

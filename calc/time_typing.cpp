@@ -78,6 +78,7 @@ Typing TypeTime(const EditState& state, std::string_view character, const Locale
             return Typed(state, cells.Text(), at + 1);
         }
         if (at == 1 && cells.At(0) == "2" && d > '3') {
+            refused.refusal = Refusal::PastTheClock;
             return refused;
         }
         cells.Set(at, character);
@@ -100,6 +101,35 @@ Typing TypeTime(const EditState& state, std::string_view character, const Locale
         return Typed(state, cells.Text(), unit + 3);
     }
     return refused;
+}
+
+bool PastTheClock(std::string_view text, const Locale& locale) {
+    if (locale.time.empty()) {
+        return false;
+    }
+    constexpr int kLimits[] = {23, 59, 59};
+    bool past = false;
+    for (int unit = 0; unit < 3; ++unit) {
+        size_t digits = 0;
+        int value = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            value = value * 10 + (text[digits] - '0');
+            ++digits;
+        }
+        if (digits == 0 || digits > 2) {
+            return false;
+        }
+        past = past || value > kLimits[unit];
+        text.remove_prefix(digits);
+        if (text.empty()) {
+            return past;
+        }
+        if (!text.starts_with(locale.time)) {
+            return false;
+        }
+        text.remove_prefix(locale.time.size());
+    }
+    return false;
 }
 
 Typing StepTime(const EditState& state, int steps, const Locale& locale) {

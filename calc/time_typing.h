@@ -11,7 +11,8 @@ namespace veldrum {
 
 // What a time field's keystroke does to its "HH:mm:ss" text. The hour digits
 // sit at 0 and 1, the minutes at 3 and 4, the seconds at 6 and 7, whatever
-// the separator's bytes. No keystroke makes an hour of 24 to 29.
+// the separator's bytes. No keystroke makes an hour of 24 to 29, nor a
+// minute or second past 59.
 // Backspace and Delete change nothing in a time field.
 
 enum class TimeUnit { Hour, Minute, Second };
@@ -26,11 +27,18 @@ TimeUnit TimeUnitAt(int caret);
 // separator. A digit too large for a tens position (3 at the hour, 6 at the
 // minute or second) is that unit with a leading zero, and the caret moves to
 // the next unit; a 2 at the hour's tens over a units digit of 4 or more sets
-// it to 0, and such a units digit after a 2 is refused. The time separator
+// it to 0, and such a units digit after a 2 is refused, saying why (no
+// hour of 24: midnight is 00:00:00 of the next day). The time separator
 // moves the caret to the next unit unless it was just passed; typed behind a
 // unit's first digit, it pads the unit (8: gives 08:). Anything else is
 // refused. A text not of the "HH:mm:ss" shape is taken as 00:00:00 first.
 Typing TypeTime(const EditState& state, std::string_view character, const Locale& locale);
+
+// Whether the text is a time written out ("25:00", "12:61:00": one or two
+// digits to a unit, up to three units) with an hour past 23 or a minute or
+// second past 59. Typed in a piece, such a text would change its meaning
+// (61 minutes typed as 06 and a 1 of the seconds), so it is refused whole.
+bool PastTheClock(std::string_view text, const Locale& locale);
 
 // The hour, minute or second under the caret moved by `steps` (up for
 // steps > 0), wrapping within the unit without carrying into the next:

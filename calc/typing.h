@@ -40,6 +40,11 @@ enum class Refusal {
     NoPlace,          // a sign, a second "E", a separator where only whole values show
     PastDecimals,     // a digit beyond the decimals the field shows
     PastMaximum,      // more than the field holds: it shows its maximum
+    SecondSeparator,  // a decimal separator where the number has one already
+    BareExponent,     // an "E" without digits behind it, which counts for nothing
+    GroupAsDecimal,   // a typed group separator without three digits behind it, read as decimal
+    PastTheClock,     // an hour past 23, a minute or second past 59
+    PastDigits,       // a digit past the 15 a field shows, in a text kept as typed
 };
 
 struct Typing {

@@ -179,6 +179,33 @@ QString RefusalNotice(const Field& field, Refusal why, const QString& input) {
                 .arg(QString::fromStdString(FormatWhole(maximum, field.FieldLocale())),
                      UnitCaption(field.Info()));
         }
+        case Refusal::SecondSeparator:
+            return QCoreApplication::translate("Notices", "One decimal separator at most");
+        case Refusal::PastDigits:
+            return QCoreApplication::translate("Notices", "Fifteen digits at most");
+        case Refusal::BareExponent:
+            return QCoreApplication::translate("Notices",
+                                               "No digits after the E: no exponent (1E3 is 1000)");
+        case Refusal::GroupAsDecimal:
+            return QCoreApplication::translate(
+                       "Notices",
+                       "Read as %1: \"%2\" without three digits behind it is the "
+                       "decimal separator")
+                .arg(input, QString::fromStdString(field.FieldLocale().thousands));
+        case Refusal::PastTheClock:
+            if (field.Tag() == tag::TimeEnd) {
+                return QCoreApplication::translate(
+                    "Notices",
+                    "Hours run to 23, minutes and seconds to 59: the midnight that ends a day "
+                    "is 00:00:00 of the next day");
+            }
+            if (field.Tag() == tag::DurationTime) {
+                return QCoreApplication::translate(
+                    "Notices",
+                    "Hours run to 23, minutes and seconds to 59: whole days go into the days");
+            }
+            return QCoreApplication::translate("Notices",
+                                               "Hours run to 23, minutes and seconds to 59");
         case Refusal::NotThisQuantity:
             break;
     }
@@ -270,6 +297,10 @@ void FieldEdit::Finish(bool leaving) {
         if (hooks_.putBack) {
             hooks_.putBack(typed);
         }
+    }
+    if (const Refusal read = field_.FinishNotice(); read != Refusal::None) {
+        ShowFieldNotice(widget_,
+                        RefusalNotice(field_, read, QString::fromStdString(field_.Text())));
     }
 }
 

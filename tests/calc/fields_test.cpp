@@ -200,7 +200,8 @@ TEST_F(FieldsTest, AKeyThatChangesNoTextIsNoEdit) {
     speed.SetDecimals(3);
     speed.Write(1000.0L / 1024);  // shows 0.977
     const EditState end{speed.Text(), 5, 5, 5, {}};
-    for (const char* key : {"2", "x", "-", "+"}) {
+    // A fourth decimal is refused, not rounded in.
+    for (const char* key : {"2", "5", "x", "-", "+"}) {
         speed.Take(speed.Type(end, key));
         EXPECT_EQ(speed.Text(), "0.977") << key;
         EXPECT_FALSE(speed.UserChanged()) << key;
@@ -214,9 +215,60 @@ TEST_F(FieldsTest, AKeyThatChangesNoTextIsNoEdit) {
     EXPECT_EQ(days.Value(), 1000);
     EXPECT_FALSE(days.UserChanged());
 
-    speed.Take(speed.Type(end, "5"));  // 0.9775 shows 0.978
-    EXPECT_EQ(speed.Text(), "0.978");
+    speed.Take(speed.Type({speed.Text(), 0, 0, 0, {}}, "1"));
+    EXPECT_EQ(speed.Text(), "10.977");
     EXPECT_TRUE(speed.UserChanged());
+}
+
+// Keys typed one after another over the whole text, as after entering the field.
+void TypeKeys(NumericField& field, std::string_view keys) {
+    const int length = static_cast<int>(field.Text().size());
+    EditState at{field.Text(), length, 0, length, {}};
+    for (char key : keys) {
+        const Typing typed = field.Type(at, std::string(1, key));
+        field.Take(typed);
+        at = {field.Text(), typed.caret, typed.caret, typed.caret, {}};
+    }
+}
+
+// Enter shows a text kept as typed in the field's form, and says how it read it.
+TEST_F(FieldsTest, FinishShowsATextKeptAsTypedInTheFieldsForm) {
+    NumericField& mib = Numeric(tag::MiB);
+    mib.Take(mib.Type({mib.Text(), 5, 0, 5, {}}, "1"));  // over the whole 0.000
+    mib.Take(mib.Type({mib.Text(), 1, 1, 1, {}}, "e"));
+    EXPECT_EQ(mib.Text(), "1E");
+    EXPECT_EQ(mib.Value(), 1);
+    EXPECT_TRUE(mib.Finish(false, {}));
+    EXPECT_EQ(mib.Text(), "1.000");
+    EXPECT_EQ(mib.FinishNotice(), Refusal::BareExponent);
+    EXPECT_TRUE(mib.UserChanged());
+    // The field's own text stays, and nothing is told.
+    EXPECT_TRUE(mib.Finish(true, {}));
+    EXPECT_EQ(mib.Text(), "1.000");
+    EXPECT_EQ(mib.FinishNotice(), Refusal::None);
+
+    mib.Write(0);
+    TypeKeys(mib, "3e2");
+    EXPECT_EQ(mib.Text(), "3E2");
+    EXPECT_TRUE(mib.Finish(false, {}));
+    EXPECT_EQ(mib.Text(), "300.000");
+    EXPECT_EQ(mib.FinishNotice(), Refusal::None);
+
+    // A change of decimals while it is typed keeps its value.
+    mib.Write(0);
+    mib.SetDecimals(0);
+    TypeKeys(mib, "2e");
+    mib.SetDecimals(3);
+    EXPECT_EQ(mib.Text(), "2.000");
+
+    // 1,5 is never 15: as it waits, and once read.
+    mib.Write(0);
+    TypeKeys(mib, "1,5");
+    EXPECT_EQ(mib.Text(), "1,5");
+    EXPECT_EQ(mib.Value(), 1.5L);
+    EXPECT_TRUE(mib.Finish(false, {}));
+    EXPECT_EQ(mib.Text(), "1.500");
+    EXPECT_EQ(mib.FinishNotice(), Refusal::GroupAsDecimal);
 }
 
 // Time fields: the text shows whole seconds, and the stored value follows it.

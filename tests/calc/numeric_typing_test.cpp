@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -120,16 +121,16 @@ const Row kRows[] = {
     {"ten_kept", "|10", Act::Type, "2", kWhole, "2|10", Edited},
     {"zero_in_the_decimals_typed_over", "0.|000", Act::Type, "5", kThree, "0.5|00", Edited},
     {"typing_into_decimals_shifts_zeros_out", "1.|000", Act::Type, "5", kThree, "1.5|00", Edited},
-    {"fourth_decimal_rounded_away", "1.234|", Act::Type, "5", kThree, "1.235|", Edited,
+    // a digit past the decimals is refused, never rounded in
+    {"fourth_decimal_refused", "1.234|", Act::Type, "5", kThree, "1.234|", Refused, PastDecimals},
+    {"fourth_decimal_refused_where_it_would_carry", "9.999|", Act::Type, "9", kThreeGrouped,
+     "9.999|", Refused, PastDecimals},
+    {"digit_pushing_a_decimal_out_refused", "1.23|4", Act::Type, "1", kThree, "1.23|4", Refused,
      PastDecimals},
-    {"fourth_decimal_carries", "9.999|", Act::Type, "9", kThreeGrouped, "10.000|", Edited,
+    {"zero_past_the_decimals_refused", "1.250|", Act::Type, "0", kThree, "1.250|", Refused,
      PastDecimals},
-    {"fourth_decimal_below_half_dropped", "1.23|4", Act::Type, "1", kThree, "1.231|", Edited,
-     PastDecimals},
+    {"digit_pushing_a_zero_out_taken", "1.2|50", Act::Type, "7", kThree, "1.27|5", Edited},
     // a key after which the text is the same is no edit
-    {"fourth_decimal_rounded_to_the_same", "0.977|", Act::Type, "2", kThree, "0.977|", Moved,
-     PastDecimals},
-    {"zero_past_the_decimals_changes_nothing", "1.250|", Act::Type, "0", kThree, "1.250|", Moved},
     {"digit_typed_over_the_same_digit", "1[2]3", Act::Type, "2", kWhole, "12|3", Moved},
     {"leading_zero_typed_in_front", "|5", Act::Type, "0", kWhole, "|5", Moved},
     // selection
@@ -202,15 +203,75 @@ const Row kRows[] = {
     {"separator_refused_where_whole_only", "5|", Act::Type, ".", kWholeOnly, "5|", Refused,
      NoPlace},
     {"digit_where_whole_only", "5|", Act::Type, "7", kWholeOnly, "57|", Edited},
-    {"second_separator_moves_behind_first", "1|2.500", Act::Type, ".", kThree, "12.|500", Moved},
-    {"second_separator_from_the_decimals", "12.50|0", Act::Type, ".", kThree, "12.|500", Moved},
-    {"second_separator_keeps_selection_text", "[12].500", Act::Type, ".", kThree, "12.|500", Moved},
+    // in front of the separator shown, the typed one is that one
+    {"separator_steps_over_its_own", "12|.500", Act::Type, ".", kThree, "12.|500", Moved},
+    {"separator_steps_over_its_own_grouped", "1,234|.000", Act::Type, ".", kThreeGrouped,
+     "1,234.|000", Moved},
+    // anywhere else it would be a second one
+    {"second_separator_in_the_digits_refused", "1|2.500", Act::Type, ".", kThree, "1|2.500",
+     Refused, SecondSeparator},
+    {"second_separator_in_the_decimals_refused", "1.2|00", Act::Type, ".", kThree, "1.2|00",
+     Refused, SecondSeparator},
+    {"second_separator_over_a_selection_refused", "[12].500", Act::Type, ".", kThree, "12|.500",
+     Refused, SecondSeparator},
     {"separator_replacing_selected_separator", "1[2.5]00", Act::Type, ".", kThree, "1.|000",
      Edited},
     // the exponent
-    {"exponent_inside_digits", "1|05", Act::Type, "E", kWholeGrouped, "100,000|", Edited},
-    {"lower_case_exponent", "1|05", Act::Type, "e", kWholeGrouped, "100,000|", Edited},
-    {"exponent_at_end_does_not_parse", "5|", Act::Type, "E", kWhole, "0|", Edited},
+    // an exponent is kept as typed until Enter
+    {"exponent_inside_digits", "1|05", Act::Type, "E", kWholeGrouped, "1E|05", Edited},
+    {"lower_case_exponent", "1|05", Act::Type, "e", kWholeGrouped, "1E|05", Edited},
+    {"exponent_without_digits_says_so", "5|", Act::Type, "E", kWhole, "5E|", Edited, BareExponent},
+    {"exponent_drops_the_padding_zeros", "1|.000", Act::Type, "e", kThree, "1E|", Edited,
+     BareExponent},
+    {"exponent_behind_decimals", "1.5|00", Act::Type, "E", kThree, "1.5E|", Edited, BareExponent},
+    {"exponent_drops_the_grouping", "1,234|", Act::Type, "E", kWholeGrouped, "1234E|", Edited,
+     BareExponent},
+    {"exponent_digit_kept_as_typed", "1E|", Act::Type, "3", kThreeGrouped, "1E3|", Edited},
+    {"exponent_digit_in_the_mantissa", "1|E3", Act::Type, "2", kThreeGrouped, "12|E3", Edited},
+    {"exponent_before_decimals_refused", "1|.500", Act::Type, "E", kThree, "1|.500", Refused,
+     NoPlace},
+    {"exponent_inside_decimals_refused", "1.|500", Act::Type, "E", kThree, "1.|500", Refused,
+     NoPlace},
+    {"exponent_in_front_refused", "|12", Act::Type, "E", kWhole, "|12", Refused, NoPlace},
+    {"exponent_past_the_decimals_refused", "1.5E|", Act::Type, "0", kWhole, "1.5E|", Refused,
+     PastDecimals},
+    {"exponent_within_the_decimals", "1.2345E|", Act::Type, "1", kThree, "1.2345E1|", Edited},
+    {"exponent_past_maximum_shows_maximum",
+     "1E|",
+     Act::Type,
+     "5",
+     {0, true, 1024, false},
+     "1,024|",
+     Edited,
+     PastMaximum},
+    {"bare_exponent_past_maximum_shows_maximum",
+     "30|2E",
+     Act::Type,
+     "9",
+     {0, true, 1024, false},
+     "1,02|4",
+     Edited,
+     PastMaximum},
+    {"bare_exponent_past_the_decimals_refused", "1.23|4E", Act::Type, "5", kThree, "1.23|4E",
+     Refused, PastDecimals},
+    // the field shows 15 digits: a 16th would be rounded away on Enter
+    {"exponent_digit_past_fifteen_refused",
+     "1.1258999068426|2E015",
+     Act::Type,
+     "1",
+     {3, true, kPeta, false},
+     "1.1258999068426|2E015",
+     Refused,
+     PastDigits},
+    {"separator_in_the_mantissa", "1|E3", Act::Type, ".", kThree, "1.|E3", Edited},
+    {"separator_in_the_exponent_refused", "1E3|", Act::Type, ".", kThree, "1E3|", Refused, NoPlace},
+    {"second_separator_in_the_mantissa_refused", "1.5|E3", Act::Type, ".", kThree, "1.5|E3",
+     Refused, SecondSeparator},
+    {"backspace_in_the_exponent", "1E3|", Act::Backspace, "", kThree, "1E|", Edited, BareExponent},
+    {"backspace_takes_the_exponent_mark", "1E|", Act::Backspace, "", kThree, "1|.000", Edited},
+    {"delete_of_the_mark_refused_past_decimals", "1.234|E1", Act::Delete, "", kThree, "1.234|E1",
+     Refused, PastDecimals},
+    {"paste_into_an_exponent", "1E|", Act::Paste, "3", kThreeGrouped, "1E3|", Edited},
     {"second_exponent_refused",
      "1.12589990684262E0|15",
      Act::Type,
@@ -301,8 +362,51 @@ struct LocaleRow {
 
 const LocaleRow kLocaleRows[] = {
     // The grouping comes by itself.
-    {"plain_comma_refused", &kPlain, "12|", Act::Type, ",", kWholeGrouped, "12|", Refused, NoPlace},
-    {"de_comma_is_the_separator", &kGerman, "1|2,500", Act::Type, ",", kThree, "12,|500", Moved},
+    // A typed "," waits for three digits to group; Enter reads it otherwise.
+    {"plain_comma_kept_as_typed", &kPlain, "12|", Act::Type, ",", kWholeGrouped, "12,|", Edited},
+    {"plain_comma_drops_the_padding_zeros", &kPlain, "1|.000", Act::Type, ",", kThree, "1,|",
+     Edited},
+    {"plain_digit_behind_a_typed_comma", &kPlain, "1,|", Act::Type, "5", kThree, "1,5|", Edited},
+    {"plain_third_digit_makes_it_grouping", &kPlain, "1,50|", Act::Type, "0", kThreeGrouped,
+     "1,500|.000", Edited},
+    {"plain_third_digit_in_an_ungrouped_field", &kPlain, "1,50|", Act::Type, "0", kThree,
+     "1500|.000", Edited},
+    {"plain_point_behind_a_typed_comma_refused", &kPlain, "1,5|", Act::Type, ".", kThree, "1,5|",
+     Refused, SecondSeparator},
+    {"plain_second_typed_comma_refused", &kPlain, "1,5|", Act::Type, ",", kThree, "1,5|", Refused,
+     NoPlace},
+    {"plain_comma_inside_digits_refused", &kPlain, "1|2", Act::Type, ",", kWholeGrouped, "1|2",
+     Refused, NoPlace},
+    {"plain_comma_before_decimals_refused", &kPlain, "1|.500", Act::Type, ",", kThree, "1|.500",
+     Refused, NoPlace},
+    {"plain_comma_where_whole_only_refused", &kPlain, "12|", Act::Type, ",", kWholeOnly, "12|",
+     Refused, NoPlace},
+    {"plain_backspace_behind_a_typed_comma", &kPlain, "1,5|", Act::Backspace, "", kThree, "1,|",
+     Edited},
+    {"plain_backspace_takes_the_typed_comma", &kPlain, "1,|", Act::Backspace, "", kThree, "1|.000",
+     Edited},
+    {"plain_paste_behind_a_typed_comma", &kPlain, "1,|", Act::Paste, "5", kThree, "1,5|", Edited},
+    {"plain_typed_comma_past_maximum",
+     &kPlain,
+     "1,024,|",
+     Act::Type,
+     "8",
+     {0, true, 1024, false},
+     "1,024|",
+     Edited,
+     PastMaximum},
+    {"plain_typed_comma_past_fifteen_digits",
+     &kPlain,
+     "125,899,906,842,621,|",
+     Act::Type,
+     "5",
+     {0, true, kPeta, false},
+     "125,899,906,842,621,|",
+     Refused,
+     PastDigits},
+    {"de_comma_is_the_separator", &kGerman, "12|,500", Act::Type, ",", kThree, "12,|500", Moved},
+    {"de_second_comma_refused", &kGerman, "1|2,500", Act::Type, ",", kThree, "1|2,500", Refused,
+     SecondSeparator},
     // Taken as grouping, the dot would leave the caret in front of the comma.
     {"de_dot_stands_for_comma", &kGerman, "12|", Act::Type, ".", kThreeGrouped, "12,|000", Edited},
     {"de_digit_regroups_with_dots", &kGerman, "1.23|4,000", Act::Type, "5", kThreeGrouped,
@@ -313,8 +417,10 @@ const LocaleRow kLocaleRows[] = {
      NotADigit},
     {"de_space_refused", &kGerman, "12|", Act::Type, " ", kWholeGrouped, "12|", Refused, NotADigit},
     {"de_letter_refused", &kGerman, "4,7|00", Act::Type, "G", kThree, "4,7|00", Refused, NotADigit},
-    {"de_fourth_decimal", &kGerman, "0,977|", Act::Type, "2", kThree, "0,977|", Moved,
+    {"de_fourth_decimal", &kGerman, "0,977|", Act::Type, "2", kThree, "0,977|", Refused,
      PastDecimals},
+    {"de_exponent_drops_dot_grouping", &kGerman, "1.234|", Act::Type, "e", kWholeGrouped, "1234E|",
+     Edited, BareExponent},
     // A locale that groups with a blank takes any of the three blanks.
     {"fr_typed_group_separator_taken", &kFrench, "12|", Act::Type, NNBSP, kWholeGrouped, "12|",
      Moved},
@@ -385,6 +491,61 @@ TEST_P(MapNumericCaretTest, KeepsPlaceAmongDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Shown, MapNumericCaretTest, ValuesIn(kMapRows),
                          [](const auto& info) { return TestName(info.param.name); });
+
+// Enter or leaving the field shows a text kept as typed in the field's form,
+// and says how it read it.
+struct FinishRow {
+    const char* name;
+    const NamedLocale* locale;
+    const char* text;
+    NumericSettings settings;
+    const char* shown;
+    Refusal why;
+    std::optional<int> decimals = std::nullopt;
+};
+
+const FinishRow kFinishRows[] = {
+    {"plain_typed_comma_is_the_decimal", &kPlain, "1,5", kThree, "1.500", GroupAsDecimal},
+    {"plain_typed_comma_gives_decimals", &kPlain, "1,5", kWhole, "1.500", GroupAsDecimal, 3},
+    {"plain_typed_comma_behind_groups", &kPlain, "1,234,5", kThreeGrouped, "1,234.500",
+     GroupAsDecimal},
+    {"plain_typed_comma_without_digits", &kPlain, "12,", kThree, "12.000", GroupAsDecimal},
+    {"plain_exponent_without_digits_is_none", &kPlain, "1E", kThree, "1.000", BareExponent},
+    {"plain_exponent_shown_in_form", &kPlain, "1E3", kThreeGrouped, "1,000.000", None},
+    {"plain_exponent_with_decimals", &kPlain, "1.5E3", kWhole, "1500", None},
+    {"plain_own_text_stays", &kPlain, "1,234.500", kThreeGrouped, "1,234.500", None},
+    {"plain_own_exponent_text_stays",
+     &kPlain,
+     "1.12589990684262E015",
+     {3, true, kPeta, false},
+     "1.12589990684262E015",
+     None},
+    {"de_exponent_shown_in_form", &kGerman, "1E3", kThreeGrouped, "1.000,000", None},
+    {"fr_exponent_shown_in_form", &kFrench, "2,5E3", kThreeGrouped, "2" NNBSP "500,000", None},
+};
+
+class FinishNumericTest : public ::testing::TestWithParam<FinishRow> {};
+
+TEST_P(FinishNumericTest, ShowsTheFieldsForm) {
+    const FinishRow& row = GetParam();
+    const Typing got = FinishNumeric(row.text, row.settings, row.locale->locale);
+    EXPECT_EQ(got.text, row.shown);
+    EXPECT_EQ(got.outcome, got.text == row.text ? Moved : Edited);
+    EXPECT_EQ(got.refusal, row.why);
+    EXPECT_EQ(got.decimals, row.decimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FinishNumericTest, ValuesIn(kFinishRows),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+// While typed, such a text already has the value Enter will give it.
+TEST(NumericValue, ReadsATextKeptAsTypedAsEnterWill) {
+    EXPECT_EQ(NumericValue("1,5", kPlain.locale), 1.5L);
+    EXPECT_EQ(NumericValue("1E", kPlain.locale), 1.0L);
+    EXPECT_EQ(NumericValue("1E3", kPlain.locale), 1000.0L);
+    EXPECT_EQ(NumericValue("1,500", kPlain.locale), 1500.0L);
+    EXPECT_EQ(NumericValue("1,5", kGerman.locale), 1.5L);
+}
 
 // The widget shows the separator's text with the field's decimals changed, so
 // the field must be told; every other keystroke keeps them.

@@ -650,18 +650,19 @@ TEST_F(PastedAmountTest, IntoAnyFieldOfTheQuantity) {
 TEST_F(PastedAmountTest, AnEditAfterThePasteIsTheText) {
     Paste(tag::TiB, "1.5 GB");
     NumericField& tib = Numeric(tag::TiB);
-    tib.Take(tib.Type({tib.Text(), 5, 5, 5, {}}, "5"));
-    EXPECT_EQ(Text(tag::TiB), "0.002");
+    tib.Take(tib.Type({tib.Text(), 1, 1, 1, {}}, "2"));
+    EXPECT_EQ(Text(tag::TiB), "2.001");
     EXPECT_FALSE(tib.PastedAmount());
     calc_.Calculate(tag::TiB);
-    EXPECT_EQ(Text(tag::Bytes), "2,199,023,255.552");
+    // 2.001 x 1024^4 = 2,200,122,767,179.776, shown to 15 digits
+    EXPECT_EQ(Text(tag::Bytes), "2,200,122,767,179.780");
 }
 
 // A caret that only moves keeps the amount.
 TEST_F(PastedAmountTest, AMoveKeepsTheAmount) {
     Paste(tag::TiB, "1.5 GB");
     NumericField& tib = Numeric(tag::TiB);
-    const Typing moved = tib.Type({tib.Text(), 0, 0, 0, {}}, ".");
+    const Typing moved = tib.Type({tib.Text(), 1, 1, 1, {}}, ".");
     EXPECT_EQ(moved.outcome, TypingOutcome::Moved);
     tib.Take(moved);
     calc_.Calculate(tag::TiB);

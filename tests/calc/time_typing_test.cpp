@@ -32,6 +32,7 @@ struct TypeRow {
     const char* after;
     int caretAfter;
     bool refused;
+    Refusal why = Refusal::None;  // what the notice at the field is to say
 };
 
 const TypeRow kTypeRows[] = {
@@ -55,8 +56,11 @@ const TypeRow kTypeRows[] = {
     {"hour_tens_2_over_5_sets_units_0", kPlain, "15:20:30", 0, "2", "20:20:30", 1, false},
     {"hour_tens_2_over_9_sets_units_0_de", kGerman, "09:20:30", 0, "2", "20:20:30", 1, false},
     {"hour_tens_2_over_3_keeps_units", kPlain, "13:20:30", 0, "2", "23:20:30", 1, false},
-    {"hour_units_9_after_2_refused", kPlain, "20:20:30", 1, "9", "20:20:30", 1, true},
-    {"hour_units_4_after_2_refused", kSame, "20:20:30", 1, "4", "20:20:30", 1, true},
+    {"hour_units_9_after_2_refused", kPlain, "20:20:30", 1, "9", "20:20:30", 1, true,
+     Refusal::PastTheClock},
+    {"hour_24_refused", kSame, "20:20:30", 1, "4", "20:20:30", 1, true, Refusal::PastTheClock},
+    {"hour_25_refused_ratio", kRatio, "20:00:00", 1, "5", "20:00:00", 1, true,
+     Refusal::PastTheClock},
     {"hour_units_3_after_2", kPlain, "20:20:30", 1, "3", "23:20:30", 3, false},
     {"hour_units_9_after_1", kPlain, "10:20:30", 1, "9", "19:20:30", 3, false},
     {"letter_refused", kPlain, "10:20:30", 0, "a", "10:20:30", 0, true},
@@ -97,6 +101,7 @@ TEST_P(TypeTimeTest, OverwritesFixedPositions) {
     EXPECT_EQ(r.caret, row.caretAfter);
     EXPECT_EQ(r.outcome == TypingOutcome::Refused, row.refused);
     EXPECT_EQ(r.outcome == TypingOutcome::Edited, Local(row.after, locale) != before);
+    EXPECT_EQ(r.refusal, row.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TypeTimeTest, ::testing::ValuesIn(kTypeRows),
@@ -211,6 +216,45 @@ TEST(TypeTimeSequence, TypedSeparatorsAreSteppedOver) {
     }
 }
 
+// A time written out whose unit is past the clock is refused whole: typed in
+// a piece it would mean another time.
+struct ClockRow {
+    const char* name;
+    NamedLocale locale;
+    const char* text;  // ":" is the locale's separator
+    bool past;
+};
+
+const ClockRow kClockRows[] = {
+    {"hour_24", kPlain, "24:00:00", true},
+    {"hour_25", kPlain, "25:00:00", true},
+    {"hour_25_alone", kPlain, "25", true},
+    {"minute_60", kPlain, "12:60", true},
+    {"minute_61", kRatio, "12:61:00", true},
+    {"second_60", kSame, "12:00:60", true},
+    {"last_second_of_the_day", kPlain, "23:59:59", false},
+    {"midnight", kPlain, "00:00:00", false},
+    {"one_digit_units", kPlain, "9:5:7", false},
+    {"one_digit", kPlain, "7", false},
+    {"digits_without_separators", kPlain, "2500", false},
+    {"three_digit_unit", kPlain, "12:345", false},
+    {"four_units", kPlain, "25:00:00:00", false},
+    {"foreign_separator", kSame, "25/00", false},
+    {"letters", kPlain, "25:0a", false},
+    {"empty", kPlain, "", false},
+};
+
+class PastTheClockTest : public ::testing::TestWithParam<ClockRow> {};
+
+TEST_P(PastTheClockTest, TellsATimeWrittenOutPastItsUnits) {
+    const ClockRow& row = GetParam();
+    const Locale& locale = row.locale.locale;
+    EXPECT_EQ(PastTheClock(Local(row.text, locale), locale), row.past);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PastTheClockTest, ::testing::ValuesIn(kClockRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The rules and the core field together: what the widget does for a key.
 class TimeFieldTyping : public ::testing::Test {
   protected:
@@ -247,6 +291,22 @@ TEST_F(TimeFieldTyping, SeveralCharactersGoInOneByOne) {
     EXPECT_EQ(typed.text, "12:34:30");
     EXPECT_EQ(typed.caret, 6);
     EXPECT_EQ(field.Type(Caret(field.Text(), 0), "x1").outcome, TypingOutcome::Refused);
+}
+
+// Pasted whole, a time past the clock leaves the field as it was and says why;
+// one cut short by such a digit says why too.
+TEST_F(TimeFieldTyping, PastTheClockPastedIsRefusedWhole) {
+    field.Write(At(2024, 3, 5, 10, 20, 30));
+    for (const char* pasted : {"24:00:00", "25:00:00", "12:61:00"}) {
+        SCOPED_TRACE(pasted);
+        const Typing typed = field.Paste(Caret(field.Text(), 0), pasted);
+        EXPECT_EQ(typed.outcome, TypingOutcome::Refused);
+        EXPECT_EQ(typed.refusal, Refusal::PastTheClock);
+        EXPECT_EQ(typed.text, "10:20:30");
+    }
+    const Typing cut = field.Type(Caret(field.Text(), 0), "2830");
+    EXPECT_EQ(cut.text, "20:20:30");
+    EXPECT_EQ(cut.refusal, Refusal::PastTheClock);
 }
 
 }  // namespace

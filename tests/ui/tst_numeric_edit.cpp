@@ -222,19 +222,24 @@ class NumericEditTest : public QObject {
         row("caret kept behind digit when regrouped", "plain", veldrum::tag::MiB, 0, 999, "999|", "9", "9,999|", true);
         row("digit in front of a group", "plain", veldrum::tag::MiB, 0, 1234, "1|,234", "5", "15|,234", true);
         row("past the maximum shows the maximum", "plain", veldrum::tag::TiB, 0, 102, "102|", "5", "1,024|", true);
-        row("fourth decimal rounded away", "plain", veldrum::tag::Seconds, 3, 1.234, "1.234|", "5", "1.235|", true);
-        row("second separator moves behind the first", "plain", veldrum::tag::Seconds, 3, 12.5, "1|2.500", ".", "12.|500", false);
+        row("fourth decimal refused", "plain", veldrum::tag::Seconds, 3, 1.234, "1.234|", "5", "1.234|", false);
+        row("second separator refused", "plain", veldrum::tag::Seconds, 3, 12.5, "1|2.500", ".", "1|2.500", false);
+        row("separator steps over its own", "plain", veldrum::tag::Seconds, 3, 12.5, "12|.500", ".", "12.|500", false);
+        row("1.2, a second point, 3", "plain", veldrum::tag::Seconds, 3, 0, "[0.000]", "1.2.3", "1.23|0", true);
+        row("exponent kept as typed", "plain", veldrum::tag::MiB, 3, 0, "[0.000]", "1e", "1E|", true);
+        row("exponent digits kept as typed", "plain", veldrum::tag::MiB, 3, 0, "[0.000]", "1e3", "1E3|", true);
         row("separator at 0 decimals gives 3 decimals", "plain", veldrum::tag::Seconds, 0, 72, "72|", ".", "72.|000", false);
         row("separator at 0 decimals, then the fraction", "plain", veldrum::tag::Seconds, 0, 700, "700|", ".5", "700.5|00", true);
         row("de: comma at 0 decimals, then the fraction", "de", veldrum::tag::MiB, 0, 700, "700|", ",25", "700,25|0", true);
         row("duration days refuse the separator", "plain", veldrum::tag::DurationDays, 0, 5, "5|", ".", "5|", false);
         row("letter refused", "plain", veldrum::tag::Seconds, 0, 12, "12|", "x", "12|", false);
         row("blank refused", "plain", veldrum::tag::Seconds, 0, 12, "1|2", " ", "1|2", false);
-        row("comma refused in plain", "plain", veldrum::tag::MiB, 0, 12, "12|", ",", "12|", false);
+        row("typed comma waits in plain", "plain", veldrum::tag::MiB, 3, 0, "[0.000]", "1,5", "1,5|", true);
+        row("typed comma and three digits group", "plain", veldrum::tag::MiB, 0, 12, "12|", ",500", "12,500|", true);
         row("backspace over group separator takes the digit", "plain", veldrum::tag::MiB, 0, 1234, "1,|234", "\b", "|234", true);
         row("delete over group separator takes the digit", "plain", veldrum::tag::MiB, 0, 1234, "1|,234", "\x7f", "1|34", true);
         row("everything deleted reads 0", "plain", veldrum::tag::MiB, 3, 1234, "[1,234.000]", "\b", "0|.000", true);
-        row("de: dot is the second separator", "de", veldrum::tag::MiB, 3, 1234.5, "1.234,5|00", ".", "1.234,|500", false);
+        row("de: dot refused as a second separator", "de", veldrum::tag::MiB, 3, 1234.5, "1.234,5|00", ".", "1.234,5|00", false);
         row("de: digit regroups with dots", "de", veldrum::tag::MiB, 3, 1234.5, "1.23|4,500", "5", "12.35|4,500", true);
         row("fr: digit regroups with U+202F", "fr", veldrum::tag::MiB, 3, 1234.5, "1" NB "23|4,500", "5", "12" NB "35|4,500", true);
         row("fr: caret behind two U+202F", "fr", veldrum::tag::MiB, 0, 1234567, "1" NB "234" NB "56|7", "8", "12" NB "345" NB "68|7", true);
@@ -242,7 +247,7 @@ class NumericEditTest : public QObject {
         // A key after which the text is the same is no edit.
         row("fr: typed U+202F taken as grouping", "fr", veldrum::tag::MiB, 0, 12, "12|", NB, "12|", false);
         row("fr: typed space taken as grouping", "fr", veldrum::tag::MiB, 0, 1234, "1|" NB "234", " ", "1|" NB "234", false);
-        row("fourth decimal rounded to the same text", "plain", veldrum::tag::MBPerSec, 3, 0.977, "0.977|", "2", "0.977|", false);
+        row("fourth decimal refused where it would round to the same text", "plain", veldrum::tag::MBPerSec, 3, 0.977, "0.977|", "2", "0.977|", false);
         row("digit typed over the same digit", "plain", veldrum::tag::MiB, 0, 123, "1[2]3", "2", "12|3", false);
         row("a sign", "plain", veldrum::tag::MiB, 0, 5, "|5", "-+", "|5", false);
         // clang-format on

@@ -23,6 +23,7 @@
 #include "calc/field_table.h"
 #include "calc/fields.h"
 #include "calc/number_text.h"
+#include "calc/numeric_typing.h"
 #include "calc/time_text.h"
 #include "ui/date_edit.h"
 #include "ui/numeric_edit.h"
@@ -158,17 +159,32 @@ std::string Quoted(const std::string& text) {
 
 // -- what a field may show
 
-std::optional<std::string> CheckNumeric(const veldrum::NumericField& field) {
-    const std::string& text = field.Text();
+// While typed, a text may be kept as typed (an exponent, a typed group
+// separator): it reads within the limits, and Enter shows that same value in
+// the field's form. After leaving, the text is in that form.
+std::optional<std::string> CheckNumeric(const veldrum::NumericField& field, bool leaving) {
     const Locale& locale = field.FieldLocale();
+    const long double typed = veldrum::NumericValue(field.Text(), locale);
+    if (!(typed >= 0 && typed <= field.Maximum())) {
+        return "text " + Quoted(field.Text()) + " reads outside the limits";
+    }
+    const veldrum::Typing finished = veldrum::FinishNumeric(field.Text(), field.Settings(), locale);
+    if (leaving && finished.text != field.Text()) {
+        return "text " + Quoted(field.Text()) + " is left as typed";
+    }
+    const std::string& text = finished.text;
+    const int decimals = finished.decimals.value_or(field.Decimals());
     const auto value = veldrum::TryParseNumber(text, locale);
     if (!value) {
         return "text " + Quoted(text) + " does not parse";
     }
     const std::string again =
-        veldrum::FormatNumber(*value, field.Decimals(), field.Info().thousands, locale);
+        veldrum::FormatNumber(*value, decimals, field.Info().thousands, locale);
     if (again != text) {
         return "text " + Quoted(text) + " is written " + Quoted(again);
+    }
+    if (*value != typed) {
+        return "text " + Quoted(field.Text()) + " shows as " + Quoted(text);
     }
     if (*value < 0 || *value > field.Maximum()) {
         return "text " + Quoted(text) + " is outside the limits";
@@ -415,7 +431,7 @@ class RandomKeysTest : public QObject {
                 }
                 switch (config.kind) {
                     case Kind::Numeric:
-                        return CheckNumeric(*numerics[which]);
+                        return CheckNumeric(*numerics[which], leaving);
                     case Kind::Time:
                         return CheckTime(*time);
                     case Kind::Date:

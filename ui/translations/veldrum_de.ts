@@ -284,6 +284,34 @@
         <translation>Höchstens drei Nachkommastellen</translation>
     </message>
     <message>
+        <source>One decimal separator at most</source>
+        <translation>Höchstens ein Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Fifteen digits at most</source>
+        <translation>Höchstens fünfzehn Ziffern</translation>
+    </message>
+    <message>
+        <source>No digits after the E: no exponent (1E3 is 1000)</source>
+        <translation>Keine Ziffern nach dem E: kein Exponent (1E3 ist 1000)</translation>
+    </message>
+    <message>
+        <source>Read as %1: &quot;%2&quot; without three digits behind it is the decimal separator</source>
+        <translation>Gelesen als %1: „%2“ ohne drei Ziffern dahinter ist das Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: the midnight that ends a day is 00:00:00 of the next day</source>
+        <translation>Stunden gehen bis 23, Minuten und Sekunden bis 59: Die Mitternacht am Ende eines Tages ist 00:00:00 des nächsten Tages</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: whole days go into the days</source>
+        <translation>Stunden gehen bis 23, Minuten und Sekunden bis 59: Ganze Tage gehören zu den Tagen</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59</source>
+        <translation>Stunden gehen bis 23, Minuten und Sekunden bis 59</translation>
+    </message>
+    <message>
         <source>At most %1 %2</source>
         <translation>Höchstens %1 %2</translation>
     </message>

@@ -284,6 +284,34 @@
         <translation>Tres decimales como máximo</translation>
     </message>
     <message>
+        <source>One decimal separator at most</source>
+        <translation>Un separador decimal como máximo</translation>
+    </message>
+    <message>
+        <source>Fifteen digits at most</source>
+        <translation>Quince cifras como máximo</translation>
+    </message>
+    <message>
+        <source>No digits after the E: no exponent (1E3 is 1000)</source>
+        <translation>Sin cifras tras la E: no hay exponente (1E3 es 1000)</translation>
+    </message>
+    <message>
+        <source>Read as %1: &quot;%2&quot; without three digits behind it is the decimal separator</source>
+        <translation>Leído como %1: «%2» sin tres cifras detrás es el separador decimal</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: the midnight that ends a day is 00:00:00 of the next day</source>
+        <translation>Las horas llegan hasta 23, los minutos y los segundos hasta 59: la medianoche que cierra un día son las 00:00:00 del día siguiente</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: whole days go into the days</source>
+        <translation>Las horas llegan hasta 23, los minutos y los segundos hasta 59: los días enteros van en los días</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59</source>
+        <translation>Las horas llegan hasta 23, los minutos y los segundos hasta 59</translation>
+    </message>
+    <message>
         <source>At most %1 %2</source>
         <translation>Como máximo %1 %2</translation>
     </message>

@@ -284,6 +284,34 @@
         <translation>Trois décimales au plus</translation>
     </message>
     <message>
+        <source>One decimal separator at most</source>
+        <translation>Un séparateur décimal au plus</translation>
+    </message>
+    <message>
+        <source>Fifteen digits at most</source>
+        <translation>Quinze chiffres au plus</translation>
+    </message>
+    <message>
+        <source>No digits after the E: no exponent (1E3 is 1000)</source>
+        <translation>Pas de chiffres après le E&#xa0;: pas d’exposant (1E3 vaut 1000)</translation>
+    </message>
+    <message>
+        <source>Read as %1: &quot;%2&quot; without three digits behind it is the decimal separator</source>
+        <translation>Lu comme %1&#xa0;: «&#xa0;%2&#xa0;» sans trois chiffres derrière est le séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: the midnight that ends a day is 00:00:00 of the next day</source>
+        <translation>Les heures vont jusqu’à 23, les minutes et les secondes jusqu’à 59&#xa0;: le minuit qui termine un jour est 00:00:00 du jour suivant</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: whole days go into the days</source>
+        <translation>Les heures vont jusqu’à 23, les minutes et les secondes jusqu’à 59&#xa0;: les jours entiers vont dans les jours</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59</source>
+        <translation>Les heures vont jusqu’à 23, les minutes et les secondes jusqu’à 59</translation>
+    </message>
+    <message>
         <source>At most %1 %2</source>
         <translation>Au plus %1 %2</translation>
     </message>

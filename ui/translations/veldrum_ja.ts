@@ -284,6 +284,34 @@
         <translation>小数は3桁までです</translation>
     </message>
     <message>
+        <source>One decimal separator at most</source>
+        <translation>小数点は1つまでです</translation>
+    </message>
+    <message>
+        <source>Fifteen digits at most</source>
+        <translation>数字は15桁までです</translation>
+    </message>
+    <message>
+        <source>No digits after the E: no exponent (1E3 is 1000)</source>
+        <translation>E の後に数字がありません: 指数はありません (1E3 は 1000)</translation>
+    </message>
+    <message>
+        <source>Read as %1: &quot;%2&quot; without three digits behind it is the decimal separator</source>
+        <translation>%1 と読みました: 後ろに3桁の数字がない「%2」は小数点です</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: the midnight that ends a day is 00:00:00 of the next day</source>
+        <translation>時は23まで、分と秒は59までです: 一日を終える午前0時は翌日の00:00:00です</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: whole days go into the days</source>
+        <translation>時は23まで、分と秒は59までです: 丸一日は日数に入れます</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59</source>
+        <translation>時は23まで、分と秒は59までです</translation>
+    </message>
+    <message>
         <source>At most %1 %2</source>
         <translation>最大 %1 %2</translation>
     </message>

@@ -284,6 +284,34 @@
         <translation>Högst tre decimaler</translation>
     </message>
     <message>
+        <source>One decimal separator at most</source>
+        <translation>Högst ett decimaltecken</translation>
+    </message>
+    <message>
+        <source>Fifteen digits at most</source>
+        <translation>Högst femton siffror</translation>
+    </message>
+    <message>
+        <source>No digits after the E: no exponent (1E3 is 1000)</source>
+        <translation>Inga siffror efter E: ingen exponent (1E3 är 1000)</translation>
+    </message>
+    <message>
+        <source>Read as %1: &quot;%2&quot; without three digits behind it is the decimal separator</source>
+        <translation>Läst som %1: ”%2” utan tre siffror efter sig är decimaltecknet</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: the midnight that ends a day is 00:00:00 of the next day</source>
+        <translation>Timmar går till 23, minuter och sekunder till 59: midnatten som avslutar en dag är 00:00:00 nästa dag</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59: whole days go into the days</source>
+        <translation>Timmar går till 23, minuter och sekunder till 59: hela dagar hör till dagarna</translation>
+    </message>
+    <message>
+        <source>Hours run to 23, minutes and seconds to 59</source>
+        <translation>Timmar går till 23, minuter och sekunder till 59</translation>
+    </message>
+    <message>
         <source>At most %1 %2</source>
         <translation>Högst %1 %2</translation>
     </message>
