@@ -200,6 +200,8 @@ const ConvertRow kConvertRows[] = {
     {"lines_around", tag::BitsPerSec, "Result\n  94.3 Mbps\n", 94.3e6L},
     {"japanese_punctuation", tag::BitsPerSec, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
     {"several_blanks_before_unit", tag::BitsPerSec, "94.3   Mbps", 94.3e6L},
+    {"full_width_brackets", tag::Bytes, "\uFF3B1.5 GB\uFF3D", 1.5e9L},
+    {"full_width_grave_after", tag::Bytes, "1.5 GB\uFF40", 1.5e9L},
 
     // Blanks between groups of three digits group the thousands, whatever
     // the locale groups with; only 1 to 3 digits stand before the first.
