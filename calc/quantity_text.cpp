@@ -333,6 +333,16 @@ size_t SignAt(std::string_view text, size_t at) {
     return point == "+" || IsMinus(point) ? point.size() : 0;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    for (std::string_view point : CodePoints(text)) {
+        if (!IsBlank(point)) {
+            kept += point;
+        }
+    }
+    return kept;
+}
+
 // Where a number begins: a digit, or a sign or separator right before one.
 bool BeginsNumber(std::string_view text, size_t at, const Locale& locale) {
     if (DigitAt(text, at)) {
@@ -395,14 +405,9 @@ size_t NumberEnd(std::string_view text, size_t at, bool inWord, const Locale& lo
 std::optional<long double> ReadAmount(std::string_view number, const Locale& locale) {
     // The blanks in it group the thousands (NumberEnd lets no other in),
     // and any dash before it is a minus.
-    std::string text;
-    for (std::string_view point : CodePoints(number)) {
-        if (IsMinus(point)) {
-            text += '-';
-        } else if (!IsBlank(point)) {
-            text += point;
-        }
-    }
+    const size_t sign = SignAt(number, 0);
+    std::string text = sign == 0 ? "" : IsMinus(number.substr(0, sign)) ? "-" : "+";
+    text += WithoutBlanks(number.substr(sign));
     const std::string& group = locale.thousands;
     if (!group.empty() && group != locale.decimal && !IsBlank(group)) {
         for (size_t at = text.find(group); at != std::string::npos; at = text.find(group, at + 1)) {
@@ -471,13 +476,7 @@ Amounts FindAmounts(std::string_view text, const Locale& locale) {
 // The text as the plain paste reads it: with no blanks, and "." for the
 // decimal separator; nothing for a text with any other character.
 std::optional<std::string> PlainNumberText(std::string_view text, const Locale& locale) {
-    std::string kept;
-    for (std::string_view point : CodePoints(text)) {
-        if (!IsBlank(point)) {
-            kept += point;
-        }
-    }
-    return PastedNumberText(kept, locale);
+    return PastedNumberText(WithoutBlanks(text), locale);
 }
 
 // A plain number with its thousands grouped by blanks, which the plain paste
@@ -488,13 +487,7 @@ std::string WithoutGroupingBlanks(std::string_view text, const Locale& locale) {
         NumberEnd(number, 0, false, locale) != number.size()) {
         return std::string(text);
     }
-    std::string out;
-    for (std::string_view point : CodePoints(number)) {
-        if (!IsBlank(point)) {
-            out += point;
-        }
-    }
-    return out;
+    return WithoutBlanks(number);
 }
 
 // Whether any character could begin a unit: a letter that is no exponent's
