@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "number_text.h"
+#include "numeric_typing.h"
 #include "utf8.h"
 
 namespace veldrum {
@@ -148,6 +149,17 @@ bool IsPunctuation(char32_t c) {
            (c >= 0xFF5B && c <= 0xFF65) || c >= 0x1F000;
 }
 
+// Chinese, Japanese and Korean write an amount and its unit right against
+// the words around it ("残り1.5GB", "1.5GBのファイル"): their characters
+// are letters, but no word of an amount goes on through them.
+bool IsEastAsian(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) ||  // hiragana, katakana
+           (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) ||  // Hangul
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFF9F) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
 // Letters, and anything beyond ASCII that is neither a blank nor punctuation.
 bool IsLetter(std::string_view point) {
     if (point.empty()) {
@@ -160,12 +172,17 @@ bool IsLetter(std::string_view point) {
     return !IsBlank(point) && !IsPunctuation(Decode(point));
 }
 
+// A letter that a number or a unit beside it would be part of.
+bool JoinsWord(std::string_view point) {
+    return IsLetter(point) && (point.size() == 1 || !IsEastAsian(Decode(point)));
+}
+
 // Whether a unit may end before this code point: not inside a word, nor
 // before a slash that goes on with it ("Mbit/min").
 bool EndsUnit(std::string_view text, size_t at) {
     const std::string_view point = PointAt(text, at);
     return point.empty() ||
-           !(IsLetter(point) || (point.size() == 1 && (IsDigit(point[0]) || point[0] == '/')));
+           !(JoinsWord(point) || (point.size() == 1 && (IsDigit(point[0]) || point[0] == '/')));
 }
 
 // The bytes of the blanks from a byte offset on.
@@ -286,48 +303,97 @@ bool DigitAt(std::string_view text, size_t at) {
     return at < text.size() && IsDigit(text[at]);
 }
 
+// The byte at an offset, or none past the end: the text need not be a
+// terminated string.
+char ByteAt(std::string_view text, size_t at) {
+    return at < text.size() ? text[at] : '\0';
+}
+
+size_t DigitsAt(std::string_view text, size_t at) {
+    size_t n = 0;
+    while (DigitAt(text, at + n)) {
+        ++n;
+    }
+    return n;
+}
+
+// Typeset and copied text writes a minus as any of the dashes; each makes
+// the amount negative.
+constexpr std::array<std::string_view, 10> kMinusSigns{
+    "-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", "\uFE63", "\uFF0D",
+};
+
+bool IsMinus(std::string_view point) {
+    return std::ranges::find(kMinusSigns, point) != kMinusSigns.end();
+}
+
+// The bytes of a plus or minus sign at the offset, 0 for none.
+size_t SignAt(std::string_view text, size_t at) {
+    const std::string_view point = PointAt(text, at);
+    return point == "+" || IsMinus(point) ? point.size() : 0;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    for (std::string_view point : CodePoints(text)) {
+        if (!IsBlank(point)) {
+            kept += point;
+        }
+    }
+    return kept;
+}
+
 // Where a number begins: a digit, or a sign or separator right before one.
 bool BeginsNumber(std::string_view text, size_t at, const Locale& locale) {
     if (DigitAt(text, at)) {
         return true;
     }
     const std::string_view point = PointAt(text, at);
-    if (point == "+" || point == "-") {
-        const std::string_view next = PointAt(text, at + 1);
-        return DigitAt(text, at + 1) || ((next == "." || next == "," || next == locale.decimal) &&
-                                         DigitAt(text, at + 1 + next.size()));
+    const size_t sign = SignAt(text, at);
+    if (sign > 0) {
+        const std::string_view next = PointAt(text, at + sign);
+        return DigitAt(text, at + sign) ||
+               ((next == "." || next == "," || next == locale.decimal) &&
+                DigitAt(text, at + sign + next.size()));
     }
     return (point == "." || point == "," || point == locale.decimal) &&
            DigitAt(text, at + point.size());
 }
 
 // The end of the number beginning at the byte offset. One inside a word
-// ends at a blank, as the word does.
+// ends at a blank, as the word does. A blank groups the thousands only
+// between groups of digits alone, 1 to 3 of them before it and exactly 3
+// after it ("1 500 000"): "Down 94 3 Mbps" is two numbers, not 943.
 size_t NumberEnd(std::string_view text, size_t at, bool inWord, const Locale& locale) {
-    size_t i = at;
-    if (text[i] == '+' || text[i] == '-') {
-        ++i;
-    }
+    size_t i = at + SignAt(text, at);
+    size_t run = 0;          // digits since the last character between them
+    bool blanksOnly = true;  // every such character so far was a blank
     while (i < text.size()) {
         if (IsDigit(text[i])) {
             ++i;
+            ++run;
             continue;
         }
         const std::string_view point = PointAt(text, i);
-        if (JoinsDigits(point, locale) && !(inWord && IsBlank(point)) &&
-            DigitAt(text, i + point.size())) {
-            i += point.size();
-            continue;
+        const size_t after = i + point.size();
+        if (!JoinsDigits(point, locale) || !DigitAt(text, after)) {
+            break;
         }
-        break;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        const size_t sign = i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-');
-        if (DigitAt(text, i + 1 + sign)) {
-            i += 1 + sign;
-            while (DigitAt(text, i)) {
-                ++i;
+        if (IsBlank(point)) {
+            if (inWord || !blanksOnly || run < 1 || run > 3 || DigitsAt(text, after) != 3) {
+                break;
             }
+        } else {
+            blanksOnly = false;
+        }
+        i = after;
+        run = 0;
+    }
+    if (const char e = ByteAt(text, i); e == 'e' || e == 'E') {
+        const char next = ByteAt(text, i + 1);
+        const size_t sign = next == '+' || next == '-' ? 1 : 0;
+        if (DigitAt(text, i + 1 + sign)) {
+            i += 1 + sign + DigitsAt(text, i + 1 + sign);
         }
     }
     return i;
@@ -337,7 +403,11 @@ size_t NumberEnd(std::string_view text, size_t at, bool inWord, const Locale& lo
 // character followed by anything but exactly three digits cannot group, and
 // is the decimal separator.
 std::optional<long double> ReadAmount(std::string_view number, const Locale& locale) {
-    std::string text(number);
+    // The blanks in it group the thousands (NumberEnd lets no other in),
+    // and any dash before it is a minus.
+    const size_t sign = SignAt(number, 0);
+    std::string text = sign == 0 ? "" : IsMinus(number.substr(0, sign)) ? "-" : "+";
+    text += WithoutBlanks(number.substr(sign));
     const std::string& group = locale.thousands;
     if (!group.empty() && group != locale.decimal && !IsBlank(group)) {
         for (size_t at = text.find(group); at != std::string::npos; at = text.find(group, at + 1)) {
@@ -361,7 +431,7 @@ struct Amount {
 
 struct Amounts {
     std::vector<Amount> withUnit;
-    size_t bare = 0;  // numbers on their own, without a unit
+    std::vector<std::string_view> bare;  // numbers on their own, without a unit
 };
 
 // Units of time, which a speed test or a plan writes beside its amounts
@@ -390,17 +460,34 @@ Amounts FindAmounts(std::string_view text, const Locale& locale) {
             if (unit) {
                 found.withUnit.push_back({text.substr(i, end - i), *unit});
             } else if (!joined && !TimeUnitAt(text, end + BlanksAt(text, end))) {
-                ++found.bare;
+                found.bare.push_back(text.substr(i, end - i));
             }
             i = unit ? unit->end : end;
             joined = !unit;
             continue;
         }
         const std::string_view point = PointAt(text, i);
-        joined = IsLetter(point);
+        joined = JoinsWord(point);
         i += point.size();
     }
     return found;
+}
+
+// The text as the plain paste reads it: with no blanks, and "." for the
+// decimal separator; nothing for a text with any other character.
+std::optional<std::string> PlainNumberText(std::string_view text, const Locale& locale) {
+    return PastedNumberText(WithoutBlanks(text), locale);
+}
+
+// A plain number with its thousands grouped by blanks, which the plain paste
+// takes only where the locale groups so, with those blanks taken out.
+std::string WithoutGroupingBlanks(std::string_view text, const Locale& locale) {
+    const std::string_view number = TrimBlanks(text);
+    if (number.empty() || !BeginsNumber(number, 0, locale) ||
+        NumberEnd(number, 0, false, locale) != number.size()) {
+        return std::string(text);
+    }
+    return WithoutBlanks(number);
 }
 
 // Whether any character could begin a unit: a letter that is no exponent's
@@ -440,20 +527,38 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
         std::erase_if(amounts, [](const Amount& a) { return a.unit.yields; });
     }
     const auto baseBits = BaseBits(field.group);
+    auto several = [&](size_t numbers) {
+        return refused(numbers == 2 ? Refusal::TwoAmounts : Refusal::SeveralAmounts);
+    };
     if (amounts.empty()) {
-        return HasUnitLetters(text) ? refused(Refusal::NotThisQuantity) : QuantityReading{};
+        if (HasUnitLetters(text)) {
+            return refused(Refusal::NotThisQuantity);
+        }
+        // Numbers side by side that only blanks part ("94 3"), which the
+        // plain paste would run together.
+        if (found.bare.size() > 1 && PlainNumberText(text, locale)) {
+            return several(found.bare.size());
+        }
+        const bool negative = std::ranges::any_of(found.bare, [&](std::string_view number) {
+            const auto value = ReadAmount(number, locale);
+            return value && *value < 0;
+        });
+        return negative ? refused(Refusal::Negative) : QuantityReading{};
     }
     if (!baseBits) {
         return refused(Refusal::NotThisQuantity);
     }
     // "Down 94.3 Up 11.2 Mbps": the unit may stand for both numbers.
-    if (const size_t numbers = amounts.size() + found.bare; numbers > 1) {
-        return refused(numbers == 2 ? Refusal::TwoAmounts : Refusal::SeveralAmounts);
+    if (const size_t numbers = amounts.size() + found.bare.size(); numbers > 1) {
+        return several(numbers);
     }
     const Amount& amount = amounts.front();
     const auto number = ReadAmount(amount.number, locale);
     if (!number || amount.unit.speed != (field.group != Group::Size)) {
         return refused(Refusal::NotThisQuantity);
+    }
+    if (*number < 0) {
+        return refused(Refusal::Negative);
     }
     const long double base = Finite(*number * amount.unit.bits / *baseBits);
     return {QuantityOutcome::Converted, Finite(base / field.factor), base, Refusal::None};
@@ -464,7 +569,8 @@ Typing PasteQuantity(const EditState& state, std::string_view pasted, const Fiel
     const QuantityReading reading = ReadQuantity(pasted, field, locale);
     switch (reading.outcome) {
         case QuantityOutcome::NoUnit: {
-            Typing plain = PasteNumeric(state, pasted, settings, locale);
+            Typing plain =
+                PasteNumeric(state, WithoutGroupingBlanks(pasted, locale), settings, locale);
             if (plain.outcome == TypingOutcome::Refused) {
                 plain.refusal = Refusal::NotThisQuantity;
             }

@@ -48,6 +48,17 @@ namespace veldrum {
 // number beside the one with a unit ("Down 94.3 Up 11.2 Mbps", where the unit
 // may stand for both), it is not clear which one is meant, and the text is
 // refused.
+//
+// A space, no-break space, narrow no-break space or thin space between groups
+// of digits groups the thousands in every locale, where 1 to 3 digits stand
+// before it and exactly 3 after it ("1 500 000", as French and Swedish write
+// numbers); other blanks between digits part two numbers ("94 3"). Chinese,
+// Japanese and Korean characters are no part of a word with the amount:
+// "残り1.5GB" and "1.5GBのファイル" read 1.5 GB.
+//
+// No field holds a negative amount: a minus or any dash right before the
+// number (U+002D, U+2010 to U+2015, U+2212, U+FE63, U+FF0D) refuses it, with
+// a unit or without.
 
 enum class QuantityOutcome {
     NoUnit,     // no unit at all: a plain number, or text for the plain paste to judge
@@ -57,7 +68,7 @@ enum class QuantityOutcome {
 
 struct QuantityReading {
     QuantityOutcome outcome = QuantityOutcome::NoUnit;
-    long double value = 0;            // in the field's unit; finite and >= 0; below 0 reads as 0
+    long double value = 0;            // in the field's unit; finite and >= 0
     long double amount = 0;           // the same in the group's base unit, as the text has it
     Refusal refusal = Refusal::None;  // why, when refused
 };
@@ -73,7 +84,8 @@ QuantityReading ReadQuantity(std::string_view text, const FieldInfo& field, cons
 // fraction gives a field without decimals its 3, as typing the separator
 // does), and the typing carries the amount unrounded for the calculation;
 // one that does not convert is refused, saying why. Text without a unit is
-// PasteNumeric's (a refusal of it is NotThisQuantity).
+// PasteNumeric's (a refusal of it is NotThisQuantity), with the blanks that
+// group its thousands taken out.
 Typing PasteQuantity(const EditState& state, std::string_view pasted, const FieldInfo& field,
                      const NumericSettings& settings, const Locale& locale);
 

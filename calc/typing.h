@@ -36,6 +36,7 @@ enum class Refusal {
     NotThisQuantity,  // no amount the field takes: another quantity, an unknown unit, no number
     TwoAmounts,       // two amounts, one with a unit at least: which one is meant?
     SeveralAmounts,   // three or more
+    Negative,         // a minus before the amount: no field holds less than 0
     NotADigit,        // a letter or a unit typed, which only a paste reads
     NoPlace,          // a sign, a second "E", a separator where only whole values show
     PastDecimals,     // a digit beyond the decimals the field shows

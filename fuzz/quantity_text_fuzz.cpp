@@ -4,6 +4,7 @@
 // converted value must be one a field can take, with its amount in the base
 // unit beside it; the blanks before the unit and the words around the text
 // must not matter, and every field of one quantity must agree on the amount.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -67,6 +68,29 @@ size_t UnitStart(std::string_view text) {
     return text.size();
 }
 
+// Whether any ASCII letter but an exponent's "e" is there, or a slash.
+bool HasLetters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return (letter && c != 'e' && c != 'E') || c == '/';
+    });
+}
+
+// Whether a blank stands between two digits ("1 500", "94 3"): the reader
+// groups such a plain number or parts it, where the plain paste may not.
+bool BlankBetweenDigits(std::string_view text) {
+    const std::vector<std::string_view> points = CodePoints(text);
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const auto digit = [](std::string_view p) {
+            return p.size() == 1 && p[0] >= '0' && p[0] <= '9';
+        };
+        if (IsBlank(points[i]) && digit(points[i - 1]) && digit(points[i + 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The same amount in base units (bits for both speed ladders, bytes for a
 // size), unless clamping or the smallest values cost it its precision.
 bool Comparable(long double value) {
@@ -105,8 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect((reading.outcome == QuantityOutcome::Refused) == (reading.refusal != Refusal::None),
            Quote(text) + " is " + Describe(reading));
 
-    // Words around the text change nothing once it has a unit.
-    if (reading.outcome != QuantityOutcome::NoUnit) {
+    // Words around the text change nothing once it has a unit. (A text of
+    // no letters refused for its minus or as two numbers is "not a size"
+    // once words stand around it.)
+    if (reading.outcome == QuantityOutcome::Converted ||
+        (reading.outcome == QuantityOutcome::Refused && HasLetters(text))) {
         const std::string worded = "Total: " + text + ".";
         const QuantityReading other =
             Checked("ReadQuantity", [&] { return ReadQuantity(worded, field, locale); });
@@ -155,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Typing typing = Checked("PasteQuantity", [&] {
         return PasteQuantity({before, 0, 0, 0, {}}, text, field, settings, locale);
     });
-    if (reading.outcome == QuantityOutcome::NoUnit) {
+    if (reading.outcome == QuantityOutcome::NoUnit && !BlankBetweenDigits(text)) {
         const Typing plain = Checked("PasteNumeric", [&] {
             return PasteNumeric({before, 0, 0, 0, {}}, text, settings, locale);
         });
@@ -165,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Expect(typing.refusal == (plain.outcome == TypingOutcome::Refused ? Refusal::NotThisQuantity
                                                                           : plain.refusal) &&
                    !typing.amount,
+               "without a unit, " + Quote(text) + " is refused for another reason");
+    } else if (reading.outcome == QuantityOutcome::NoUnit) {
+        Expect(!typing.amount && (typing.outcome != TypingOutcome::Refused ||
+                                  typing.refusal == Refusal::NotThisQuantity),
                "without a unit, " + Quote(text) + " is refused for another reason");
     } else if (reading.outcome == QuantityOutcome::Refused) {
         Expect(typing.outcome == TypingOutcome::Refused && typing.text == before &&

@@ -207,12 +207,16 @@ QString RefusalNotice(const Field& field, Refusal why, const QString& input) {
             return QCoreApplication::translate("Notices",
                                                "Hours run to 23, minutes and seconds to 59");
         case Refusal::NotThisQuantity:
+        case Refusal::Negative:
             break;
     }
     constexpr qsizetype kShown = 40;
     QString shown = input.simplified();
     if (shown.size() > kShown) {
         shown = shown.left(kShown - 1) + QChar(0x2026);
+    }
+    if (why == Refusal::Negative) {
+        return QCoreApplication::translate("Paste", "No negative amounts: %1").arg(shown);
     }
     switch (QuantityOf(field.Info().group)) {
         case Quantity::Size:

@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -33,6 +38,40 @@ constexpr long double Ti = Gi * Ki;
 const FieldInfo& Info(int tag) {
     return *FindField(tag);
 }
+
+// The text at the very end of a readable page with an unreadable one after
+// it: a reader that looks a byte past the text ends the test, where past a
+// std::string it would find the terminating zero and go on unnoticed.
+class AtPageEnd {
+  public:
+    explicit AtPageEnd(std::string_view text) {
+        const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        size_ = (text.size() / page + 2) * page;
+        void* mapped =
+            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::runtime_error("mmap failed");
+        }
+        base_ = static_cast<char*>(mapped);
+        char* guard = base_ + size_ - page;
+        if (mprotect(guard, page, PROT_NONE) != 0) {
+            throw std::runtime_error("mprotect failed");
+        }
+        char* at = guard - text.size();
+        std::memcpy(at, text.data(), text.size());
+        text_ = {at, text.size()};
+    }
+    AtPageEnd(const AtPageEnd&) = delete;
+    AtPageEnd& operator=(const AtPageEnd&) = delete;
+    ~AtPageEnd() { munmap(base_, size_); }
+
+    std::string_view Text() const { return text_; }
+
+  private:
+    char* base_ = nullptr;
+    size_t size_ = 0;
+    std::string_view text_;
+};
 
 // Sums of several conversions in long double: equal to the last bits.
 void ExpectClose(long double found, long double expected, const std::string& text) {
@@ -155,12 +194,34 @@ const ConvertRow kConvertRows[] = {
     {"colon_and_brackets", tag::Bytes, "Size: (1.5 GB)", 1.5e9L},
     {"quotes", tag::Bytes, "\"1.5 GB\"", 1.5e9L},
     {"typographic_quotes", tag::Bytes, "\u201C1.5 GB\u201D", 1.5e9L},
-    {"hyphens_around", tag::Bytes, "\u20101.5 GB\u2010", 1.5e9L},
+    {"dashes_apart_from_the_number", tag::Bytes, "\u2010 1.5 GB \u2014", 1.5e9L},
     {"line_of_a_speed_test", tag::BitsPerSec, "Ping 12 ms, download 94.3 Mbps", 94.3e6L},
     {"number_in_a_word", tag::BitsPerSec, "IPv6 100 Mbps", 100e6L},
     {"lines_around", tag::BitsPerSec, "Result\n  94.3 Mbps\n", 94.3e6L},
     {"japanese_punctuation", tag::BitsPerSec, "\u901F\u5EA6\uFF1A94.3 Mbps\u3002", 94.3e6L},
     {"several_blanks_before_unit", tag::BitsPerSec, "94.3   Mbps", 94.3e6L},
+    {"full_width_brackets", tag::Bytes, "\uFF3B1.5 GB\uFF3D", 1.5e9L},
+    {"full_width_grave_after", tag::Bytes, "1.5 GB\uFF40", 1.5e9L},
+
+    // Blanks between groups of three digits group the thousands, whatever
+    // the locale groups with; only 1 to 3 digits stand before the first.
+    {"space_groups", tag::Bytes, "1 500 000 B", 1.5e6L},
+    {"no_break_space_groups", tag::Bytes, "1\u00A0500\u00A0000 B", 1.5e6L},
+    {"narrow_no_break_space_groups", tag::Bytes, "1\u202F500 kB", 1.5e6L},
+    {"thin_space_groups", tag::Bytes, "1\u2009500 kB", 1.5e6L},
+    {"space_groups_before_decimals", tag::Bytes, "12 500.5 kB", 12500.5e3L},
+    {"space_groups_three_before", tag::Bytes, "125 000 kB", 125e6L},
+    {"space_groups_before_three_digits_only", tag::BitsPerSec, "94 300 Mbps", 94300e6L},
+
+    // Chinese, Japanese and Korean write the amount against their words.
+    {"ja_word_before", tag::MiB, "\u6B8B\u308A1.5GB", 1.5e9L / Mi},
+    {"ja_word_after", tag::MiB, "1.5GB\u306E\u30D5\u30A1\u30A4\u30EB", 1.5e9L / Mi},
+    {"ja_katakana_after", tag::MiB, "1.5GB\u30D5\u30A1\u30A4\u30EB", 1.5e9L / Mi},
+    {"ja_katakana_unit_then_a_word", tag::Bytes,
+     "\u30B5\u30A4\u30BA3\u30E1\u30AC\u30D0\u30A4\u30C8\u306E", 3e6L},
+    {"ja_speed_in_a_sentence", tag::BitsPerSec, "\u901F\u5EA6\u306F94.3Mbps\u3067\u3059", 94.3e6L},
+    {"zh_word_before", tag::MiB, "\u5269\u4F591.5GB", 1.5e9L / Mi},
+    {"ko_particle_after", tag::Bytes, "5GB\uB97C", 5e9L},
 
     // The byte units of the window's other languages: French counts in
     // octets (o), its prefixes in their own case; Japanese writes katakana.
@@ -206,7 +267,6 @@ const ConvertRow kConvertRows[] = {
 
     // Limits and the values a field cannot hold: the field clamps them.
     {"largest_TB_s_as_Tbit_s", tag::TbitPerSec, "1024 TiB/s", 8192},
-    {"negative_reads_as_0", tag::MiB, "-5 GiB", 0},
     {"zero", tag::MiB, "0 GB", 0},
     {"beyond_long_double_is_largest", tag::Bytes, "1e5000 TB",
      std::numeric_limits<long double>::max()},
@@ -218,7 +278,8 @@ class QuantityConvertTest : public ::testing::TestWithParam<std::tuple<NamedLoca
 TEST_P(QuantityConvertTest, GivesTheValueInTheFieldsUnit) {
     const auto& [locale, row] = GetParam();
     const std::string text = Localize(row.text, locale.locale);
-    const QuantityReading reading = ReadQuantity(text, Info(row.tag), locale.locale);
+    const AtPageEnd guarded(text);
+    const QuantityReading reading = ReadQuantity(guarded.Text(), Info(row.tag), locale.locale);
     ASSERT_EQ(reading.outcome, QuantityOutcome::Converted) << text;
     ExpectClose(reading.value, row.value, text);
 }
@@ -269,6 +330,26 @@ const OutcomeRow kOutcomeRows[] = {
     {"milli_spelled_out", tag::Bytes, "12 millibytes", Refused, NotThisQuantity},
     {"number_inside_a_word", tag::MiB, "x12 MB", Refused, NotThisQuantity},
     {"range", tag::BitsPerSec, "10-20 Mbps", Refused, NotThisQuantity},
+    {"range_with_en_dash", tag::BitsPerSec, "10\u201320 Mbps", Refused, NotThisQuantity},
+    {"tebi_takes_no_symbol", tag::Bytes, "2 tebiB", Refused, NotThisQuantity},
+    // A letter beyond ASCII goes on with the unit's word (two bytes of
+    // UTF-8 each, Arabic, IPA and Cyrillic).
+    {"arabic_letter_after_unit", tag::Bytes, "5 GB\u06A9", Refused, NotThisQuantity},
+    {"ipa_letter_after_unit", tag::Bytes, "5 GB\u02A1", Refused, NotThisQuantity},
+    {"cyrillic_letter_after_unit", tag::Bytes, "5 GB\u04A1", Refused, NotThisQuantity},
+    {"accented_letter_after_unit", tag::Bytes, "5 GB\u00E9", Refused, NotThisQuantity},
+    {"number_inside_a_latin_word", tag::MiB, "\u00E912 MB", Refused, NotThisQuantity},
+    // A negative amount, whatever the field, with a unit or without.
+    {"negative", tag::MiB, "-5 GiB", Refused, Negative},
+    {"negative_speed", tag::MBPerSec, "-5 MB/s", Refused, Negative},
+    {"negative_in_words", tag::MiB, "Size: -1.5 GB.", Refused, Negative},
+    {"negative_fraction", tag::MiB, "-.5 GB", Refused, Negative},
+    {"negative_grouped", tag::Bytes, "-1 500 kB", Refused, Negative},
+    {"hyphen_before_is_a_minus", tag::Bytes, "\u20101.5 GB\u2010", Refused, Negative},
+    {"negative_plain", tag::MiB, "-5", Refused, Negative},
+    {"negative_plain_into_seconds", tag::Seconds, "\u22125", Refused, Negative},
+    {"negative_zero_is_0", tag::MiB, "-0 GB", Converted, None},
+    {"negative_exponent_is_no_minus", tag::MiB, "5e-3 GB", Converted, None},
     // Two amounts with a unit or more: which one is meant?
     {"two_units", tag::MiB, "12 MB 3 KB", Refused, TwoAmounts},
     {"down_and_up", tag::BitsPerSec, "Down 94.3 Mbps Up 11.2 Mbps", Refused, TwoAmounts},
@@ -292,29 +373,78 @@ const OutcomeRow kOutcomeRows[] = {
     {"three_numbers_one_unit", tag::MbitPerSec, "1 or 2 or 3 Mbps", Refused, SeveralAmounts},
     {"a_plan_number", tag::BitsPerSec, "Plan 3: 100 Mbps", Refused, TwoAmounts},
     {"a_number_in_a_word_is_none", tag::MbitPerSec, "IPv6 100 Mbps", Converted, None},
+    // A blank between digits that cannot group them parts two numbers.
+    {"blank_before_one_digit", tag::MbitPerSec, "Down 94 3 Mbps", Refused, TwoAmounts},
+    {"blank_before_four_digits", tag::Bytes, "1 5000 MB", Refused, TwoAmounts},
+    {"blank_after_four_digits", tag::Bytes, "12345 678 MB", Refused, TwoAmounts},
+    {"blank_after_decimals", tag::Bytes, "0.5 000 MB", Refused, TwoAmounts},
+    {"plain_numbers_parted_by_a_blank", tag::MiB, "94 3", Refused, TwoAmounts},
+    {"plain_numbers_parted_by_blanks", tag::MiB, "1 22 3", Refused, SeveralAmounts},
+    {"ja_number_in_a_word", tag::MiB, "\u7B2C3\u7AE0 1.5GB", Refused, TwoAmounts},
     // A number that does not read.
     {"unit_alone", tag::MiB, "GiB", Refused, NotThisQuantity},
     {"two_decimal_separators", tag::MiB, "1.2.3 GiB", Refused, NotThisQuantity},
     {"unit_before_number", tag::MiB, "GiB 1.5", Refused, NotThisQuantity},
     {"broken_exponent", tag::MiB, "1e GiB", Refused, NotThisQuantity},
+    {"exponent_mark_ends_a_text_with_a_unit", tag::MiB, "5 GB, 1e", Refused, TwoAmounts},
     {"number_after_an_exponent", tag::MiB, "1e5.3 GiB", Refused, NotThisQuantity},
     {"words_and_a_bare_number", tag::MiB, "Download 94.3", Refused, NotThisQuantity},
     // Nothing that begins a unit: the plain paste decides.
     {"plain_number", tag::MiB, "1.5", NoUnit, None},
     {"grouped_plain_number", tag::MiB, "1,536.5", NoUnit, None},
     {"exponent_number", tag::MiB, "1E3", NoUnit, None},
+    {"exponent_mark_ends_the_text", tag::MiB, "1e", NoUnit, None},
+    {"grouped_by_blanks", tag::Bytes, "1 500 000", NoUnit, None},
     {"empty", tag::MiB, "", NoUnit, None},
     {"blanks_only", tag::MiB, "   ", NoUnit, None},
     {"signs_and_symbols", tag::MiB, "12 %", NoUnit, None},
     {"plain_number_into_seconds", tag::Seconds, "90", NoUnit, None},
 };
 
+// Every minus and dash copied text writes before a number refuses it.
+constexpr std::string_view kMinusSigns[] = {
+    "-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", "\uFE63", "\uFF0D",
+};
+
+struct MinusRow {
+    const char* name;
+    int tag;
+    const char* text;  // "~" stands for the sign
+};
+
+const MinusRow kMinusRows[] = {
+    {"size", tag::MiB, "~5 MB"},        {"speed", tag::MBPerSec, "~5 MB/s"},
+    {"plain", tag::MiB, "~5"},          {"in_words", tag::Bytes, "Total: ~1.5 GB."},
+    {"fraction", tag::Bytes, "~.5 GB"},
+};
+
+class QuantityMinusTest
+    : public ::testing::TestWithParam<std::tuple<NamedLocale, MinusRow, std::string_view>> {};
+
+TEST_P(QuantityMinusTest, RefusesTheNegativeAmount) {
+    const auto& [locale, row, sign] = GetParam();
+    const std::string text = WithSeparator(Localize(row.text, locale.locale), '~', sign);
+    const QuantityReading reading = ReadQuantity(text, Info(row.tag), locale.locale);
+    EXPECT_EQ(reading.outcome, Refused) << text;
+    EXPECT_EQ(reading.refusal, Negative) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuantityMinusTest,
+                         Combine(ValuesIn(kNumberLocales), ValuesIn(kMinusRows),
+                                 ValuesIn(kMinusSigns)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name + "_" +
+                                    std::to_string(info.index % std::size(kMinusSigns));
+                         });
+
 class QuantityOutcomeTest : public ::testing::TestWithParam<std::tuple<NamedLocale, OutcomeRow>> {};
 
 TEST_P(QuantityOutcomeTest, RefusesOrLeavesToThePlainPaste) {
     const auto& [locale, row] = GetParam();
     const std::string text = Localize(row.text, locale.locale);
-    const QuantityReading reading = ReadQuantity(text, Info(row.tag), locale.locale);
+    const AtPageEnd guarded(text);
+    const QuantityReading reading = ReadQuantity(guarded.Text(), Info(row.tag), locale.locale);
     EXPECT_EQ(reading.outcome, row.outcome) << text;
     EXPECT_EQ(reading.refusal, row.refusal) << text;
 }
@@ -338,6 +468,7 @@ struct LocaleRow {
     const char* text;
     QuantityOutcome outcome;
     long double value;
+    Refusal refusal = None;
 };
 
 const LocaleRow kLocaleRows[] = {
@@ -358,7 +489,8 @@ const LocaleRow kLocaleRows[] = {
     {"de_comma_stays_decimal", kGerman, tag::BitsPerSec, "94,3 Mbps", Converted, 94.3e6L},
     {"de_full_stop_after_unit", kGerman, tag::BitsPerSec, "80 Mbit/s.", Converted, 80e6L},
     {"de_words_around", kGerman, tag::BitsPerSec, "Download 94.3 Mbit/s", Converted, 94.3e6L},
-    {"de_english_grouped_and_decimal", kGerman, tag::Bytes, "1,500.5 GB", Refused, 0},
+    {"de_english_grouped_and_decimal", kGerman, tag::Bytes, "1,500.5 GB", Refused, 0,
+     NotThisQuantity},
     {"fr_dot_before_one_digit", kFrench, tag::BitsPerSec, "94.3 Mbps", Converted, 94.3e6L},
     {"fr_comma_decimal", kFrench, tag::BitsPerSec, "94,3 Mbps", Converted, 94.3e6L},
     {"fr_dot_is_decimal_before_three_digits", kFrench, tag::Bytes, "1.500 GB", Converted, 1.5e9L},
@@ -374,8 +506,15 @@ const LocaleRow kLocaleRows[] = {
     {"fr_grouped_octets", kFrench, tag::Bytes, "1" NNBSP "536 octets", Converted, 1536},
     {"fr_dot_for_comma", kFrench, tag::MiB, "1.5 GiB", Converted, 1536},
     {"fr_plain_space_groups_too", kFrench, tag::Bytes, "1 536 KiB", Converted, 1536 * Ki},
-    {"plain_blank_does_not_group", kPlain, tag::Bytes, "1 536 KiB", Refused, 0},
-    {"de_blank_does_not_group", kGerman, tag::MiB, "1 5 GiB", Refused, 0},
+    {"plain_blank_groups_too", kPlain, tag::Bytes, "1 536 KiB", Converted, 1536 * Ki},
+    {"de_blank_groups_too", kGerman, tag::Bytes, "1 536,5 KiB", Converted, 1536.5L * Ki},
+    {"fr_blank_before_two_digits_parts", kFrench, tag::MiB, "1" NNBSP "50 GiB", Refused, 0,
+     TwoAmounts},
+    // A minus before the decimal mark of another locale is a minus too.
+    {"plain_minus_before_a_comma", kPlain, tag::Bytes, "-,5 GB", Refused, 0, Negative},
+    {"de_minus_before_a_dot", kGerman, tag::Bytes, "-.5 GB", Refused, 0, Negative},
+    {"fr_minus_before_a_dot", kFrench, tag::Bytes, "\u2212.5 GB", Refused, 0, Negative},
+    {"de_blank_does_not_group", kGerman, tag::MiB, "1 5 GiB", Refused, 0, TwoAmounts},
     {"no_break_space_before_unit", kPlain, tag::MiB, "1.5" NBSP "GiB", Converted, 1536},
     {"narrow_space_before_unit", kFrench, tag::MiB, "1,5" NNBSP "GiB", Converted, 1536},
     {"same_character_both", kSame, tag::MiB, "1,5 GiB", Converted, 1536},
@@ -387,6 +526,7 @@ TEST_P(QuantityLocaleTest, ReadsTheNumberInTheLocale) {
     const LocaleRow& row = GetParam();
     const QuantityReading reading = ReadQuantity(row.text, Info(row.tag), row.locale.locale);
     ASSERT_EQ(reading.outcome, row.outcome) << row.text;
+    EXPECT_EQ(reading.refusal, row.refusal) << row.text;
     ExpectClose(reading.value, row.value, row.text);
 }
 
@@ -424,6 +564,12 @@ const PasteRow kPasteRows[] = {
     {"refused_keeps_the_text", tag::KbitPerSec, 3, "12.000", "100 MB", TypingOutcome::Refused,
      "12.000", 3},
     {"plain_number_is_inserted", tag::MiB, 3, "12.000", "5", TypingOutcome::Edited, "152.000", 3},
+    {"grouped_by_blanks_is_inserted", tag::MiB, 3, "12.000", "1 500", TypingOutcome::Edited,
+     "115,002.000", 3},
+    {"negative_keeps_the_text", tag::MiB, 3, "12.000", "-5 MB", TypingOutcome::Refused, "12.000",
+     3},
+    {"negative_plain_keeps_the_text", tag::MiB, 3, "12.000", "\u22125", TypingOutcome::Refused,
+     "12.000", 3},
 };
 
 class PasteQuantityTest : public ::testing::TestWithParam<std::tuple<NamedLocale, PasteRow>> {};
@@ -471,7 +617,11 @@ const AmountRow kAmountRows[] = {
     {"Mbps_into_kbit_s", tag::KbitPerSec, "94.3 Mbps", 94.3e6L, None},
     {"words_around", tag::KbitPerSec, "Download 94.3 Mbit/s.", 94.3e6L, None},
     {"clamped_has_none", tag::TiB, "2000 TiB", std::nullopt, PastMaximum},
-    {"negative_is_0", tag::TiB, "-1 GB", 0, None},
+    {"negative_is_refused", tag::TiB, "-1 GB", std::nullopt, Negative},
+    {"negative_plain_is_refused", tag::TiB, "\u20131", std::nullopt, Negative},
+    {"grouped_by_blanks", tag::GiB, "1 500 GB", 1500e9L, None},
+    {"plain_grouped_by_blanks_has_none", tag::Bytes, "1 500 000", std::nullopt, None},
+    {"plain_numbers_parted_by_a_blank", tag::Bytes, "94 3", std::nullopt, TwoAmounts},
     {"plain_number_has_none", tag::TiB, "1.5", std::nullopt, None},
     {"plain_paste_refused", tag::TiB, "12 %", std::nullopt, NotThisQuantity},
     {"speed_into_size", tag::TiB, "100 Mbps", std::nullopt, NotThisQuantity},
@@ -604,6 +754,22 @@ const EnterRow kEnterRows[] = {
      "94.3 Mbps",
      {},
      {{tag::BitsPerSec, "94300000"}, {tag::BytesPerSec, "11787500"}}},
+    // Blanks group a plain number's thousands in every locale.
+    {"plain_number_grouped_by_spaces",
+     tag::Bytes,
+     "1 500 000",
+     {},
+     {{tag::Bytes, "1,500,000"}, {tag::KiB, "1,464.844"}}},
+    {"plain_number_grouped_by_no_break_spaces",
+     tag::Bytes,
+     "1\u00A0500\u00A0000",
+     {},
+     {{tag::Bytes, "1,500,000"}}},
+    {"amount_in_japanese",
+     tag::MiB,
+     "1.5GB\u306E\u30D5\u30A1\u30A4\u30EB",
+     {},
+     {{tag::Bytes, "1,500,000,000"}}},
     // A value past the field's maximum is the maximum, as its text shows.
     {"past_the_maximum_is_the_maximum",
      tag::TiB,

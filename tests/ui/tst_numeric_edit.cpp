@@ -689,6 +689,17 @@ class NumericEditTest : public QObject {
             "Which amount? Two are in the text");
         row("two numbers, one unit, in Swedish", veldrum::tag::MbitPerSec, "sv",
             "Down 94.3 Up 11.2 Mbps", "Vilket v\u00E4rde? Texten har tv\u00E5");
+        row("negative", veldrum::tag::MiB, "en", "\u22125 MB", "No negative amounts: \u22125 MB");
+        row("negative speed", veldrum::tag::MBPerSec, "en", "-5 MB/s",
+            "No negative amounts: -5 MB/s");
+        row("negative without a unit", veldrum::tag::Seconds, "en", "\u20135",
+            "No negative amounts: \u20135");
+        row("negative in French", veldrum::tag::MiB, "fr", "-5 MB",
+            "Pas de valeur n\u00E9gative\u00A0: -5 MB");
+        row("negative in Japanese", veldrum::tag::MiB, "ja", "-5 MB",
+            "\u8CA0\u306E\u5024\u306F\u4F7F\u3048\u307E\u305B\u3093: -5 MB");
+        row("two numbers a blank parts", veldrum::tag::MbitPerSec, "en", "Down 94 3 Mbps",
+            "Which amount? Two are in the text");
     }
     void refusedPasteSaysWhy() {
         QFETCH(int, tag);

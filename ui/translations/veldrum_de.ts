@@ -342,6 +342,10 @@
         <source>Not a number: %1</source>
         <translation>Keine Zahl: %1</translation>
     </message>
+    <message>
+        <source>No negative amounts: %1</source>
+        <translation>Keine negativen Werte: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -342,6 +342,10 @@
         <source>Not a number: %1</source>
         <translation>No es un número: %1</translation>
     </message>
+    <message>
+        <source>No negative amounts: %1</source>
+        <translation>No se admiten cantidades negativas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -342,6 +342,10 @@
         <source>Not a number: %1</source>
         <translation>Pas un nombre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>No negative amounts: %1</source>
+        <translation>Pas de valeur négative&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -342,6 +342,10 @@
         <source>Not a number: %1</source>
         <translation>数値ではありません: %1</translation>
     </message>
+    <message>
+        <source>No negative amounts: %1</source>
+        <translation>負の値は使えません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
