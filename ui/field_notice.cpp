@@ -30,7 +30,9 @@ bool ShowsAt(const QWidget* field) {
 
 }  // namespace
 
-void ShowFieldNotice(QWidget* field, const QString& text) {
+namespace {
+
+void Show(QWidget* field, const QString& text, bool heard) {
     if (ShowsAt(field) && notice->text() == text) {
         hideTimer->start(kShownMs);
         return;
@@ -87,7 +89,19 @@ void ShowFieldNotice(QWidget* field, const QString& text) {
     pointerAtShow = QCursor::pos();
     pointerTimer->start();
     // The label reads as its text; the screen reader hears it where the user is.
-    Announce(field, text);
+    if (heard) {
+        Announce(field, text);
+    }
+}
+
+}  // namespace
+
+void ShowFieldNotice(QWidget* field, const QString& text) {
+    Show(field, text, true);
+}
+
+void ShowFieldNoticeQuietly(QWidget* field, const QString& text) {
+    Show(field, text, false);
 }
 
 void EndFieldNotice(const QWidget* field) {

@@ -14,6 +14,8 @@ namespace veldrum::ui {
 // field while it shows (a key held down, a burst of the same refusal) only
 // keeps it longer, and is not heard again.
 void ShowFieldNotice(QWidget* field, const QString& text);
+// The same, for a screen reader that hears what it says otherwise.
+void ShowFieldNoticeQuietly(QWidget* field, const QString& text);
 
 // The field's message, if it shows one, ends: the field was edited since.
 void EndFieldNotice(const QWidget* field);

@@ -289,19 +289,32 @@ void TfrmMain::CopySummary() {
     OneAnnouncement heard(this);
     // A value typed or stepped but not yet confirmed is taken first, as Enter
     // takes it, so the copy never shows a window half brought up to date.
+    QWidget* at = nullptr;
+    QString taken;
     for (const auto& [widget, field] : fieldWidgets_) {
-        if (HoldsFocus(widget) && field->UserChanged()) {
+        if (!HoldsFocus(widget)) {
+            continue;
+        }
+        at = widget;
+        if (field->UserChanged()) {
             QWidget* focus = QApplication::focusWidget();
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
                 QCoreApplication::sendEvent(focus, &enter);
             }
             // The value as Enter left it, before what it derived.
-            heard.Lead(TakenSentence(*field));
+            taken = TakenSentence(*field);
+            heard.Lead(taken);
         }
     }
     QGuiApplication::clipboard()->setText(Summary());
     Announce(this, SummaryCopiedSentence());
+    // On screen too, at the field the value was taken from.
+    if (at != nullptr) {
+        ShowFieldNoticeQuietly(at, taken.isEmpty()
+                                       ? SummaryCopiedSentence()
+                                       : taken + QStringLiteral(". ") + SummaryCopiedSentence());
+    }
 }
 
 void TfrmMain::AddUntilEnd(QWidget* widget, Field& field) {
