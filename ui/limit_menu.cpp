@@ -95,10 +95,12 @@ class SubmenuEntry : public QAccessibleInterface {
     QPointer<QAction> entry_;
 };
 
+constexpr const char* kReadAsSubmenu = "readAsSubmenu";
+
 QAccessibleInterface* EntryFactory(const QString& key, QObject* object) {
     if (key == QLatin1String("QAction")) {
         auto* entry = static_cast<QAction*>(object);
-        if (entry->menu() != nullptr && entry->menu()->objectName() == QLatin1String("limitMenu")) {
+        if (entry->menu() != nullptr && entry->menu()->property(kReadAsSubmenu).toBool()) {
             return new SubmenuEntry(entry);
         }
     }
@@ -154,14 +156,19 @@ QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond)
             entries[i]->setEnabled(option.has_value());
         }
     });
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] { RefocusEntry(menu); });
+    ReadAsSubmenu(menu);
+    field->addAction(menu->menuAction());
+    return menu;
+}
+
+void ReadAsSubmenu(QMenu* submenu) {
+    submenu->setProperty(kReadAsSubmenu, true);
+    QObject::connect(submenu, &QMenu::aboutToHide, submenu, [submenu] { RefocusEntry(submenu); });
     static const bool named = [] {
         QAccessible::installFactory(&EntryFactory);
         return true;
     }();
     (void)named;
-    field->addAction(menu->menuAction());
-    return menu;
 }
 
 QStringList LimitLines(long double bytesPerSecond) {

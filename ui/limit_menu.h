@@ -16,6 +16,10 @@ namespace veldrum::ui {
 // to it (a speed of 0, or below the tool's smallest limit) is greyed out.
 QMenu* AddLimitMenu(QWidget* field, std::function<long double()> bytesPerSecond);
 
+// A submenu of a field's context menu as a screen reader should hear it:
+// its entry says that it opens one, and is heard again on the way back.
+void ReadAsSubmenu(QMenu* submenu);
+
 // The same list for the summary: "Limit for rsync --bwlimit: --bwlimit=10240".
 // Empty for no speed.
 QStringList LimitLines(long double bytesPerSecond);

@@ -14,6 +14,7 @@
 #include "calc/quantity_text.h"
 #include "calc/rounding.h"
 #include "descriptions.h"
+#include "limit_menu.h"
 #include "line_rate_dialog.h"
 
 namespace veldrum::ui {
@@ -143,6 +144,7 @@ QString LineRemovedByProgress() {
 LineRateMenu::LineRateMenu(QWidget* window, Choose choose, Current current, const Locale& locale)
     : window_(window), choose_(std::move(choose)), current_(std::move(current)), locale_(locale) {
     menu_ = new QMenu(Tr("The speed is a line rate"), window);
+    ReadAsSubmenu(menu_);
     menu_->setObjectName(QStringLiteral("lineRateMenu"));
     auto* group = new QActionGroup(menu_);
     // None is checked while the speed is what the data moves at.

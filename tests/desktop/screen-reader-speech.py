@@ -58,6 +58,9 @@ WORDS = {
         "stepped": "1001 kB/s",
         "stepped back": "1000 kB/s",
         "submenu": "Copy as a limit for, submenu",
+        "line rate entry": "The speed is a line rate, submenu",
+        "data speed": "The speed is what the data moves at",
+        "moves at": "the data moves at",
         "limit": "rsync --bwlimit",
         "limit copied": "Copied: --bwlimit=1000",
         "progress": "rsync: 1,736,704 (1.66 MiB) of 2.38 MiB done at 793.14kB/s (793.14 kB/s)",
@@ -90,6 +93,9 @@ WORDS = {
         "stepped": "1001 kB/s",
         "stepped back": "1000 kB/s",
         "submenu": "Als Begrenzung kopieren für, Untermenü",
+        "line rate entry": "Die Geschwindigkeit ist eine Leitungsrate, Untermenü",
+        "data speed": "Die Geschwindigkeit ist die der Daten",
+        "moves at": "die Daten fließen mit",
         "limit": "rsync --bwlimit",
         "limit copied": "Kopiert: --bwlimit=1000",
         "progress": "rsync: ",
@@ -123,6 +129,9 @@ WORDS = {
         "stepped": "1001 kB/s",
         "stepped back": "1000 kB/s",
         "submenu": "Copier comme limite pour, sous-menu",
+        "line rate entry": "La vitesse est un débit de ligne, sous-menu",
+        "data speed": "La vitesse est celle des données",
+        "moves at": "les données passent à",
         "limit": "rsync --bwlimit",
         "limit copied": "Copié\u00a0: --bwlimit=1000",
         "progress": "rsync",
@@ -372,6 +381,15 @@ def main():
     tab_to(5, WORDS["speed"] % "Mbit/s")
     heard = step("Ctrl+V in Mbit/s", ["ctrl+v"], WORDS["paste heard"])
     no_noise("the paste", heard)
+
+    # The speed as a line rate: the entry says it opens a submenu, and the
+    # choice is heard as what the data moves at.
+    step("Shift+F10 in Mbit/s", ["shift+F10"])
+    step("Up onto the limits", ["Up"], WORDS["submenu"])
+    step("Up onto the data's speed", ["Up"], WORDS["data speed"])
+    step("Up onto the line rate", ["Up"], WORDS["line rate entry"])
+    step("Right into the protocols", ["Right"], "Ethernet")
+    step("Enter on Ethernet", ["Return"], WORDS["moves at"])
 
     # A progress line rewrites most fields: its reading is heard, and Orca
     # is not flooded.
