@@ -553,10 +553,14 @@ void TfrmMain::Calculate(Field& edited) {
     Calculated(calculator_.Calculate(edited));
 }
 
-void TfrmMain::Calculated(Quantity derived, const QString& lead) {
+void TfrmMain::Calculated(Quantity derived, const QString& lead, QWidget* noticeAt) {
     RefreshMarks();
     DescribeSpeeds(nullptr);
     ShowLineRate();
+    if (noticeAt != nullptr) {
+        ShowFieldNotice(noticeAt, lead);
+        return;
+    }
     QStringList heard;
     if (!lead.isEmpty()) {
         heard << lead;
@@ -795,24 +799,21 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
     const ProgressPlan plan = PlanProgress(line, LockState());
     if (plan.take == ProgressTake::Refused) {
         QApplication::beep();
-        ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
+        ShowFieldNotice(widget, ProgressRefusal(line, plan));
         return true;
     }
     // The tool's rate is what the data moves at already.
     const bool lineRemoved = lineRate_ && plan.take != ProgressTake::SizeOnly;
     if (lineRemoved) {
         lineRate_.reset();
-        ShowLineRate();
     }
-    ApplyProgress(calculator_, fields_, clock_(), line, plan);
-    // The notice below says all it derived.
-    Calculated(Quantity::None);
+    const Quantity derived = calculator_.TakeProgress(line, plan);
     progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
     progressTexts_ = FieldTexts(fields_);
-    // The notice says all the calculation derived, and a screen reader hears it.
-    const QString notice = ProgressNotice(line, plan, fields_);
-    ShowFieldNotice(widget,
-                    lineRemoved ? notice + QStringLiteral("; ") + LineRemovedByProgress() : notice);
+    const QString notice = ProgressNotice(progressReading_, line, fields_);
+    Calculated(derived,
+               lineRemoved ? notice + QStringLiteral("; ") + LineRemovedByProgress() : notice,
+               widget);
     return true;
 }
 

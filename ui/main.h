@@ -123,8 +123,9 @@ class TfrmMain : public QWidget, private Form {
     bool IsField(const QWidget* widget) const;
     // After every calculation the user started, whichever entry ran it: the
     // readings in the descriptions and, for a screen reader, `lead` and what
-    // it derived.
-    void Calculated(Quantity derived, const QString& lead = {});
+    // it derived. A paste's notice says all it derived: shown at `noticeAt`,
+    // it is what a screen reader hears.
+    void Calculated(Quantity derived, const QString& lead = {}, QWidget* noticeAt = nullptr);
     // The text with a size's or speed's reading in SI units below it, from
     // its unrounded quantity, and what a speed moves in a day and in 30
     // days: for its tooltip and what a screen reader reads.
