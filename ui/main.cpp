@@ -691,6 +691,7 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
     const bool lineRemoved = lineRate_ && plan.take != ProgressTake::SizeOnly;
     if (lineRemoved) {
         lineRate_.reset();
+        ShowLineRate();
     }
     const Quantity derived = calculator_.TakeProgress(line, plan);
     progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
