@@ -86,6 +86,16 @@ DateTime MomentShown(const FieldSet& fields, int timeTag, int dateTag, DateTime 
     return LocalToUtc(shown, zone);
 }
 
+// A field takes an amount as a paste of it with its unit does: the text to
+// its decimals, the calculation the amount unrounded.
+void TakeAmount(NumericField& field, long double amount) {
+    Typing typing;
+    typing.outcome = TypingOutcome::Edited;
+    typing.text = field.TextFor(amount / field.Info().factor);
+    typing.amount = amount;
+    field.Take(typing);
+}
+
 // Decimals only where the value has a fraction.
 int FractionDecimals(const NumericField& n) {
     const long double v = n.Value();
@@ -385,12 +395,33 @@ Quantity Calculator::UntilEnd() {
 Quantity Calculator::TakeSpeed(long double bytesPerSecond) {
     NumericField& field = form_.Fields().Numeric(tag::BytesPerSec);
     const auto hold = form_.Fields().HoldNotices();
-    Typing typing;
-    typing.outcome = TypingOutcome::Edited;
-    typing.text = field.TextFor(bytesPerSecond);
-    typing.amount = bytesPerSecond;
-    field.Take(typing);
+    TakeAmount(field, bytesPerSecond);
     return Calculate(field);
+}
+
+Quantity Calculator::TakeProgress(const ProgressLine& line, const ProgressPlan& plan) {
+    if (plan.take == ProgressTake::Refused) {
+        return Quantity::None;
+    }
+    FieldSet& fields = form_.Fields();
+    const auto hold = fields.HoldNotices();
+    const DateTime now = form_.Now();
+    fields.Date(tag::DateStart).Write(now);
+    fields.Time(tag::TimeStart).Write(now);
+    Quantity derived = Quantity::None;
+    auto take = [&](int tag, long double amount) {
+        TakeAmount(fields.Numeric(tag), amount);
+        if (const Quantity q = Calculate(tag); q != Quantity::None) {
+            derived = q;
+        }
+    };
+    if (plan.take != ProgressTake::SpeedOnly) {
+        take(tag::Bytes, ProgressLeft(line));
+    }
+    if (plan.take != ProgressTake::SizeOnly) {
+        take(tag::BytesPerSec, line.rate);
+    }
+    return derived;
 }
 
 Quantity Calculator::Calculate(Field& edited) {

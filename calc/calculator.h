@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "form.h"
+#include "progress_paste.h"
 #include "visits.h"
 
 namespace veldrum {
@@ -38,6 +39,12 @@ class Calculator {
     // once the share of the data in it has changed, the speed fields and the
     // quantity it derives follow.
     Quantity TakeSpeed(long double bytesPerSecond);
+
+    // A progress line pasted: the start at the current moment, then the size
+    // and the speed the plan takes, each as if the user had typed it and
+    // pressed Enter, in that order; the time follows from the two, and the
+    // end from the start. Nothing when the plan refuses the line.
+    Quantity TakeProgress(const ProgressLine& line, const ProgressPlan& plan);
 
     // The fields' part of start-up: the maxima, and the start at the current moment.
     void Create();

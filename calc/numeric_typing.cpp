@@ -422,15 +422,23 @@ bool PastTheDecimals(std::string_view raw, size_t at, const NumericSettings& set
            std::ranges::any_of(raw.substr(kept), [](char c) { return IsDigit(c) && c != '0'; });
 }
 
-Typing TypeBytes(const ByteState& state, std::string_view character,
-                 const NumericSettings& settings, const Locale& locale) {
+// What a typed character stands for in a field's text: a digit, the
+// exponent's "E", the decimal separator or a group mark; or why it has no
+// place there.
+struct SortedCharacter {
+    std::string typed;
+    Refusal refusal = Refusal::None;
+};
+
+SortedCharacter SortCharacter(std::string_view character, const NumericSettings& settings,
+                              const Locale& locale) {
     std::string typed;
     if (character.size() == 1) {
         const char c = character.front();
         if (c == '+' || c == '-') {
             // The field holds no value below 0: "-" would only wipe the value
             // and "+" changes nothing.
-            return Kept(state, TypingOutcome::Refused, Refusal::NoPlace);
+            return {{}, Refusal::NoPlace};
         }
         if (IsDigit(c)) {
             typed = c;
@@ -450,12 +458,21 @@ Typing TypeBytes(const ByteState& state, std::string_view character,
     if (typed.empty()) {
         // The grouping comes by itself; anything else is a letter, a unit or
         // a symbol, which only a paste reads.
-        return Kept(state, TypingOutcome::Refused,
-                    IsGroupSeparator(character, locale) ? Refusal::NoPlace : Refusal::NotADigit);
+        return {{}, IsGroupSeparator(character, locale) ? Refusal::NoPlace : Refusal::NotADigit};
     }
     if (typed == locale.decimal && settings.wholeOnly) {
-        return Kept(state, TypingOutcome::Refused, Refusal::NoPlace);
+        return {{}, Refusal::NoPlace};
     }
+    return {typed};
+}
+
+Typing TypeBytes(const ByteState& state, std::string_view character,
+                 const NumericSettings& settings, const Locale& locale) {
+    const SortedCharacter sorted = SortCharacter(character, settings, locale);
+    if (sorted.refusal != Refusal::None) {
+        return Kept(state, TypingOutcome::Refused, sorted.refusal);
+    }
+    const std::string& typed = sorted.typed;
     if (KeptAsTyped(state.text, locale)) {
         return TypeAsTyped(state, typed, settings, locale);
     }

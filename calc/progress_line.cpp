@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress_line.h"
 
+#include "field_table.h"
 #include "progress_weigh.h"
 
 #include <algorithm>
@@ -33,8 +34,6 @@ struct Unit {
     std::string_view text;
     long double bytes;
 };
-
-constexpr long double kKi = 1024.0L;
 
 constexpr long double Power(long double base, int n) {
     long double value = 1;

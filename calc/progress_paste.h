@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-
-#include "calculator.h"
-#include "field_table.h"
 #include "progress_line.h"
+#include "quantity.h"
 
 namespace veldrum {
 
@@ -36,23 +33,5 @@ struct ProgressPlan {
 };
 
 ProgressPlan PlanProgress(const ProgressLine& line, Locks locks);
-
-// The start at `now`, then the size and the speed the plan takes, each as if
-// the user had typed it and pressed Enter, in that order: the time follows
-// from the two, and the end from the start.
-void ApplyProgress(Calculator& calculator, FieldSet& fields, DateTime now, const ProgressLine& line,
-                   const ProgressPlan& plan);
-
-// An amount for a sentence: in the largest of the window's units of its
-// quantity that shows it as 1 or more, to 2 decimals at most.
-struct QuotedAmount {
-    std::string number;
-    const FieldInfo* unit;
-};
-QuotedAmount QuoteAmount(long double base, Group group, const Locale& locale);
-
-// Seconds as hours, minutes and whole seconds, "0:00:50", "56:30:47", as
-// the tools write their ETA.
-std::string HoursMinutesSeconds(long double seconds);
 
 }  // namespace veldrum

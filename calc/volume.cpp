@@ -3,6 +3,12 @@
 #include "volume.h"
 
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "number_text.h"
+#include "rounding.h"
 
 namespace veldrum {
 namespace {
@@ -24,13 +30,33 @@ long double BytesPerSecond(Group group, long double base) {
 }
 
 Volume VolumeOf(long double bytes) {
-    const SizeUnit* unit = &kSizeUnits.front();
-    for (const SizeUnit& u : kSizeUnits) {
-        if (bytes >= u.factor) {
-            unit = &u;
-        }
-    }
+    const SizeUnit* unit =
+        LargestShowingOne(kSizeUnits, bytes, [](const SizeUnit& u) { return u.factor; });
     return {bytes / unit->factor, bytes / unit->siFactor, unit};
+}
+
+QuotedAmount QuoteAmount(long double base, Group group, const Locale& locale) {
+    const FieldInfo* unit =
+        LargestShowingOne(FieldTable() | std::views::filter([group](const FieldInfo& info) {
+                              return info.group == group && info.kind == FieldKind::Numeric;
+                          }),
+                          base, [](const FieldInfo& info) { return info.factor; });
+    // Two decimals, and none of them where they are zeros.
+    const long double value = static_cast<long double>(Round(base / unit->factor * 100)) / 100;
+    const int decimals = value == std::trunc(value)             ? 0
+                         : value * 10 == std::trunc(value * 10) ? 1
+                                                                : 2;
+    return {FormatNumber(value, decimals, unit->thousands, locale), unit};
+}
+
+std::string HoursMinutesSeconds(long double seconds) {
+    // Whole seconds as the duration shows them, so that the start plus this is the end.
+    const std::chrono::hh_mm_ss split{std::chrono::seconds(Round(seconds * 1000) / 1000)};
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(split.hours().count()),
+        static_cast<int>(split.minutes().count()), static_cast<int>(split.seconds().count()));
+    return text;
 }
 
 }  // namespace veldrum

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <iterator>
+#include <ranges>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "field_table.h"
+#include "locale.h"
 
 namespace veldrum {
 
@@ -17,6 +21,19 @@ struct SizeUnit {
     long double siFactor;
     std::string_view siUnit;
 };
+
+// Of units smallest first, the largest that shows `amount` as 1 or more;
+// the smallest where none does.
+template <std::ranges::forward_range Units, class FactorOf>
+auto LargestShowingOne(Units&& units, long double amount, FactorOf factorOf) {
+    auto largest = std::ranges::begin(units);
+    for (auto unit = largest; unit != std::ranges::end(units); ++unit) {
+        if (amount >= factorOf(*unit)) {
+            largest = unit;
+        }
+    }
+    return &*largest;
+}
 
 // Bytes to TiB, smallest first.
 std::span<const SizeUnit> SizeUnits();
@@ -32,6 +49,18 @@ struct Volume {
     const SizeUnit* unit;
 };
 Volume VolumeOf(long double bytes);
+
+// An amount for a sentence: in the largest of the window's units of its
+// quantity that shows it as 1 or more, to 2 decimals at most.
+struct QuotedAmount {
+    std::string number;
+    const FieldInfo* unit;
+};
+QuotedAmount QuoteAmount(long double base, Group group, const Locale& locale);
+
+// Seconds as hours, minutes and whole seconds, "0:00:50", "56:30:47", as
+// the tools write their ETA.
+std::string HoursMinutesSeconds(long double seconds);
 
 // One day and the month of a data plan, in seconds.
 inline constexpr long double kSecondsPerDay = 86'400;

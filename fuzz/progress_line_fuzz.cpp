@@ -11,6 +11,7 @@
 
 #include "calc/progress_line.h"
 #include "calc/progress_paste.h"
+#include "calc/volume.h"
 #include "fuzz_support.h"
 
 using namespace veldrum;

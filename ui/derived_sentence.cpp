@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 #include <array>
+#include <chrono>
 
 #include "calc/quantity_text.h"
 #include "descriptions.h"
@@ -38,17 +39,19 @@ constexpr CountWords kSeconds{QT_TRANSLATE_NOOP("Announcement", "1 second"),
                               QT_TRANSLATE_NOOP("Announcement", "%1 seconds")};
 
 QString Count(const CountWords& words, const QString& count) {
-    return count == QLatin1String("1") ? Tr(words.one) : Tr(words.many).arg(count);
+    return CountIn("Announcement", words.one, words.many, count);
 }
 
 }  // namespace
 
 QString DurationWords(const FieldSet& fields) {
     const auto days = static_cast<int64_t>(fields.Numeric(tag::DurationDays).Value());
-    const int64_t seconds = MsOfDay(fields.Time(tag::DurationTime).Read()) / 1000;
-    const std::array parts{std::pair{&kDays, days}, std::pair{&kHours, seconds / 3600},
-                           std::pair{&kMinutes, seconds / 60 % 60},
-                           std::pair{&kSeconds, seconds % 60}};
+    const std::chrono::hh_mm_ss time{
+        std::chrono::seconds(MsOfDay(fields.Time(tag::DurationTime).Read()) / 1000)};
+    const std::array parts{std::pair{&kDays, days},
+                           std::pair{&kHours, int64_t{time.hours().count()}},
+                           std::pair{&kMinutes, int64_t{time.minutes().count()}},
+                           std::pair{&kSeconds, int64_t{time.seconds().count()}}};
     QStringList words;
     for (const auto& [unit, count] : parts) {
         if (count != 0) {

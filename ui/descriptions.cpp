@@ -162,11 +162,14 @@ QString UnitCaption(const FieldInfo& field) {
     return Text(field.unit);
 }
 
+QString CountIn(const char* context, const char* one, const char* many, const QString& number) {
+    return number == QLatin1String("1") ? Tr(context, one) : Tr(context, many).arg(number);
+}
+
 QString CountOf(const FieldInfo& field, const QString& number) {
     for (const CountWords& words : kCountWords) {
         if (words.tag == field.tag) {
-            return number == QLatin1String("1") ? Tr("Counts", words.one)
-                                                : Tr("Counts", words.many).arg(number);
+            return CountIn("Counts", words.one, words.many, number);
         }
     }
     return number + QLatin1Char(' ') + UnitCaption(field);

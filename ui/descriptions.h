@@ -16,6 +16,9 @@ QString UnitCaption(const FieldInfo& field);
 // A number of the field's unit in a sentence, the word in its singular or
 // plural ("1 hour", "3,600 seconds"), a symbol as it is ("100 MiB").
 QString CountOf(const FieldInfo& field, const QString& number);
+// A number in words from a unit's singular and plural, both translated in
+// `context`: the singular for one as a field shows it ("1"), else the plural.
+QString CountIn(const char* context, const char* one, const char* many, const QString& number);
 // What a screen reader announces for a field ("Size in MiB").
 QString AccessibleName(const FieldInfo& field);
 // A field's description for a screen reader from the text of its tooltip,

@@ -13,6 +13,7 @@
 
 #include "calc/number_text.h"
 #include "calc/quantity.h"
+#include "core_text.h"
 #include "descriptions.h"
 #include "field_notice.h"
 #include "fitted_view.h"
@@ -22,27 +23,6 @@
 
 namespace veldrum::ui {
 namespace {
-
-// QLineEdit counts UTF-16 units, the core's rules count code points.
-int CharIndex(const QString& text, int pos) {
-    int index = 0;
-    for (int i = 0; i < pos && i < text.size(); ++i) {
-        if (!text.at(i).isLowSurrogate()) {
-            ++index;
-        }
-    }
-    return index;
-}
-
-int Utf16Pos(const QString& text, int index) {
-    int pos = 0;
-    for (; pos < text.size() && index > 0; ++pos) {
-        if (!text.at(pos).isHighSurrogate()) {
-            --index;
-        }
-    }
-    return pos;
-}
 
 // Entering with the keyboard (or from code) selects the whole text; a click
 // places the caret instead.

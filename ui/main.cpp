@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDate>
 #include <QGroupBox>
 #include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -26,7 +24,6 @@
 #include "application.h"
 #include "calc/derived.h"
 #include "calc/field_set.h"
-#include "calc/number_text.h"
 #include "calc/progress_paste.h"
 #include "calc/quantity_text.h"
 #include "calc/volume.h"
@@ -36,7 +33,6 @@
 #include "derived_sentence.h"
 #include "descriptions.h"
 #include "field_notice.h"
-#include "fitted_view.h"
 #include "group_box.h"
 #include "layout.h"
 #include "limit_cut_text.h"
@@ -48,9 +44,9 @@
 #include "progress_notice.h"
 #include "screen_reader.h"
 #include "speech.h"
+#include "summary.h"
 #include "system_locale.h"
 #include "time_edit.h"
-#include "waiting_mark.h"
 #include "window_font.h"
 
 namespace veldrum::ui {
@@ -329,65 +325,9 @@ void TfrmMain::AddUntilEnd(QWidget* widget, Field& field) {
 }
 
 QString TfrmMain::Summary() const {
-    // The units a person quotes: a size in MiB and GiB, a speed in Mbit/s and MB/s.
-    auto shown = [this](int tag) { return QString::fromStdString(fields_.Find(tag)->Text()); };
-    // Every number grouped, as the sizes are, so that none reads as another.
-    auto values = [&](std::initializer_list<int> tags) {
-        QStringList parts;
-        for (int tag : tags) {
-            const std::string grouped =
-                GroupDigits(fields_.Find(tag)->Text(), fields_.FieldLocale());
-            parts << CountOf(*FindField(tag), QString::fromStdString(grouped));
-        }
-        return parts.join(QStringLiteral(", "));
-    };
-    const Locale& numbers = fields_.FieldLocale();
-    const long double bytes = fields_.Numeric(tag::Bytes).Value();
-    const long double bytesPerSecond = fields_.Numeric(tag::BytesPerSec).Value();
-    const QString si =
-        SiReading(*FindField(tag::MbitPerSec), fields_.Numeric(tag::BitsPerSec).Value(), numbers);
-    QStringList lines{
-        QCoreApplication::translate("Summary", "Size: %1")
-            .arg(values({tag::Bytes, tag::MiB, tag::GiB})),
-    };
-    // The size in SI is read in its largest unit that shows at least 1.
-    const FieldInfo* siSize = FindField(tag::KiB);
-    for (int tag : {tag::MiB, tag::GiB, tag::TiB}) {
-        if (bytes >= SiFactor(*FindField(tag))) {
-            siSize = FindField(tag);
-        }
-    }
-    if (const QString sizeSi = SiReading(*siSize, bytes, numbers); !sizeSi.isEmpty()) {
-        lines << QCoreApplication::translate("Limits", "Size in SI: %1").arg(sizeSi);
-    }
-    lines << QCoreApplication::translate("Summary", "Speed: %1")
-                 .arg(values({tag::MbitPerSec, tag::MBPerSec}));
-    if (!si.isEmpty()) {
-        lines << QCoreApplication::translate("Summary", "Speed in SI: %1").arg(si);
-    }
-    if (lineRate_) {
-        lines << QCoreApplication::translate("Summary", "Line rate: %1")
-                     .arg(LineRateReading(fields_.Numeric(tag::BytesPerSec)));
-    }
-    if (const QString volume = VolumeReading(bytesPerSecond, numbers); !volume.isEmpty()) {
-        lines << QCoreApplication::translate("Limits", "Speed moves: %1").arg(volume);
-    }
-    lines << LimitLines(bytesPerSecond);
-    // "1 day", "2 days": the language's plural of the whole days shown.
-    const auto days = static_cast<int>(fields_.Numeric(tag::DurationDays).Value());
-    lines << QCoreApplication::translate("Summary", "Time: %1")
-                 .arg(values({tag::Seconds, tag::Hours}))
-          << QCoreApplication::translate("Summary", "Duration: %n day(s) %1",
-                                         "whole days, then the time of day", days)
-                 .arg(shown(tag::DurationTime))
-          << QCoreApplication::translate("Summary", "Start: %1 %2")
-                 .arg(shown(tag::DateStart), shown(tag::TimeStart))
-          << QCoreApplication::translate("Summary", "End: %1 %2")
-                 .arg(shown(tag::DateEnd), shown(tag::TimeEnd));
-    if (!progressReading_.isEmpty() && FieldTexts(fields_) == progressTexts_) {
-        lines << ProgressSource(progressReading_);
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const bool fromProgress = FieldTexts(fields_) == progressTexts_;
+    return WindowSummary(fields_, LineRateReading(fields_.Numeric(tag::BytesPerSec)),
+                         fromProgress ? progressReading_ : QString());
 }
 
 void TfrmMain::mousePressEvent(QMouseEvent* event) {
@@ -478,45 +418,14 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         for (const auto& [widget, field] : fieldWidgets_) {
             if (widget == watched) {
                 QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                                   FieldToolTip(widget, *field), widget);
+                                   FieldToolTip(widget, *field, fields_, locale(), clock_(),
+                                                LineRateReading(*field)),
+                                   widget);
                 return true;
             }
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QString TfrmMain::FieldToolTip(const QWidget* widget, const Field& field) const {
-    QString tip = widget->toolTip();
-    // A date is named in full, weekday included, as it reads now.
-    if (field.Kind() == FieldKind::Date) {
-        const DateTime value = fields_.Date(field.Tag()).Read(clock_());
-        const CivilDateTime c = Civil(value);
-        const QDate date(c.year, static_cast<int>(c.month), static_cast<int>(c.day));
-        if (value != DateTime{}) {
-            tip = locale().toString(date, QLocale::LongFormat);
-            if (field.Tag() == tag::DateEnd) {
-                tip += QLatin1Char('\n') + UntilEndToolTip();
-            }
-        }
-    }
-    tip = WithSiReading(tip, field);
-    if (field.UserChanged()) {
-        tip += QLatin1Char('\n') + WaitingMark::ToolTipLine();
-    }
-    // A field greyed out by a lock says so, and how to lift it.
-    if (!field.Enabled()) {
-        tip += QLatin1Char('\n') + PinToolTip(PinOf(field.Info()), true);
-    }
-    // A text wider than its field shows smaller or shortened; here it is whole.
-    const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    if (edit == nullptr) {
-        edit = widget->findChild<const QLineEdit*>();
-    }
-    if (edit != nullptr && FittedView::TooLong(edit)) {
-        tip = edit->text() + QLatin1Char('\n') + tip;
-    }
-    return tip;
 }
 
 QWidget* TfrmMain::MakeFieldWidget(Field& field, QWidget* parent) {
@@ -566,10 +475,14 @@ void TfrmMain::Calculate(Field& edited) {
     Calculated(calculator_.Calculate(edited));
 }
 
-void TfrmMain::Calculated(Quantity derived, const QString& lead) {
+void TfrmMain::Calculated(Quantity derived, const QString& lead, QWidget* noticeAt) {
     RefreshMarks();
     DescribeSpeeds(nullptr);
     ShowLineRate();
+    if (noticeAt != nullptr) {
+        ShowFieldNotice(noticeAt, lead);
+        return;
+    }
     QStringList heard;
     if (!lead.isEmpty()) {
         heard << lead;
@@ -583,31 +496,6 @@ void TfrmMain::Calculated(Quantity derived, const QString& lead) {
     }
 }
 
-QString TfrmMain::WithSiReading(const QString& text, const Field& field) const {
-    if (field.Kind() != FieldKind::Numeric) {
-        return text;
-    }
-    const FieldInfo& info = field.Info();
-    const long double base = UnroundedAmount(fields_, field);
-    QString described = text;
-    for (const QString& reading :
-         {SiReading(info, base, fields_.FieldLocale()),
-          QuantityOf(info.group) == Quantity::Speed
-              ? VolumeReading(BytesPerSecond(info.group, base), fields_.FieldLocale())
-              : QString()}) {
-        if (!reading.isEmpty()) {
-            described += QStringLiteral("\n= ") + reading;
-        }
-    }
-    // The line beside what the data moves at, which the fields show.
-    if (const QString line =
-            QuantityOf(info.group) == Quantity::Speed ? LineRateReading(field) : QString();
-        !line.isEmpty()) {
-        described += QLatin1Char('\n') + line;
-    }
-    return described;
-}
-
 void TfrmMain::DescribeSpeeds(QWidget* entering) {
     for (const auto& [widget, field] : fieldWidgets_) {
         const Quantity quantity = QuantityOf(field->Info().group);
@@ -618,8 +506,9 @@ void TfrmMain::DescribeSpeeds(QWidget* entering) {
         if (!read || (entering != nullptr ? widget != entering : !HoldsFocus(widget))) {
             continue;
         }
-        const QString description =
-            DescriptionBesides(widget->accessibleName(), WithSiReading(widget->toolTip(), *field));
+        const QString description = DescriptionBesides(
+            widget->accessibleName(),
+            WithSiReading(widget->toolTip(), *field, fields_, LineRateReading(*field)));
         if (widget->accessibleDescription() != description) {
             widget->setAccessibleDescription(description);
         }
@@ -808,7 +697,7 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
     const ProgressPlan plan = PlanProgress(line, LockState());
     if (plan.take == ProgressTake::Refused) {
         QApplication::beep();
-        ShowFieldNotice(widget, ProgressNotice(line, plan, fields_));
+        ShowFieldNotice(widget, ProgressRefusal(line, plan));
         return true;
     }
     // The tool's rate is what the data moves at already.
@@ -817,15 +706,13 @@ bool TfrmMain::PasteProgress(QWidget* widget, const QString& text) {
         lineRate_.reset();
         ShowLineRate();
     }
-    ApplyProgress(calculator_, fields_, clock_(), line, plan);
-    // The notice below says all it derived.
-    Calculated(Quantity::None);
+    const Quantity derived = calculator_.TakeProgress(line, plan);
     progressReading_ = ProgressReading(line, plan, fields_.FieldLocale());
     progressTexts_ = FieldTexts(fields_);
-    // The notice says all the calculation derived, and a screen reader hears it.
-    const QString notice = ProgressNotice(line, plan, fields_);
-    ShowFieldNotice(widget,
-                    lineRemoved ? notice + QStringLiteral("; ") + LineRemovedByProgress() : notice);
+    const QString notice = ProgressNotice(progressReading_, line, fields_);
+    Calculated(derived,
+               lineRemoved ? notice + QStringLiteral("; ") + LineRemovedByProgress() : notice,
+               widget);
     return true;
 }
 

@@ -102,9 +102,6 @@ class TfrmMain : public QWidget, private Form {
     // A warning shown while the focus moved on from a field interrupts the
     // move; once it is dismissed the move is finished as the user made it.
     void FinishMove(QWidget* target);
-    // The unit's factor or the date in full, and the whole text when it
-    // does not fit the field.
-    QString FieldToolTip(const QWidget* widget, const Field& field) const;
     // The pins drawn as `pins_` holds them.
     void ShowPins();
     // A click on the window's background: a value waiting in the field with
@@ -123,12 +120,9 @@ class TfrmMain : public QWidget, private Form {
     bool IsField(const QWidget* widget) const;
     // After every calculation the user started, whichever entry ran it: the
     // readings in the descriptions and, for a screen reader, `lead` and what
-    // it derived.
-    void Calculated(Quantity derived, const QString& lead = {});
-    // The text with a size's or speed's reading in SI units below it, from
-    // its unrounded quantity, and what a speed moves in a day and in 30
-    // days: for its tooltip and what a screen reader reads.
-    QString WithSiReading(const QString& text, const Field& field) const;
+    // it derived. A paste's notice says all it derived: shown at `noticeAt`,
+    // it is what a screen reader hears.
+    void Calculated(Quantity derived, const QString& lead = {}, QWidget* noticeAt = nullptr);
     // The size or speed field `entering`'s description, or without one that
     // of the field with the focus.
     void DescribeSpeeds(QWidget* entering);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "calc/volume.h"
 #include "descriptions.h"
 
 namespace veldrum::ui {
@@ -24,37 +25,6 @@ QString Amount(long double base, Group group, const Locale& locale) {
 
 QString Tool(const ProgressLine& line) {
     return Text(std::string(ToolName(line.tool)));
-}
-
-QString Refusal(const ProgressLine& line, const ProgressPlan& plan) {
-    switch (plan.why) {
-        case ProgressWhy::TimeLocked:
-            return Tr(QT_TRANSLATE_NOOP("Progress", "Unlock the time to read a progress line"));
-        case ProgressWhy::NoTotalNoSpeed:
-            return Tr(QT_TRANSLATE_NOOP("Progress",
-                                        "%1: the line has no total, and the speed is locked"))
-                .arg(Tool(line));
-        default:
-            break;
-    }
-    switch (line.refusal) {
-        case ProgressRefusal::Finished:
-            return Tr(QT_TRANSLATE_NOOP("Progress",
-                                        "%1: the transfer has finished, no time is left"))
-                .arg(Tool(line));
-        case ProgressRefusal::NoRate:
-            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: the line has no rate yet"))
-                .arg(Tool(line));
-        case ProgressRefusal::Summary:
-            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: a summary, not a progress line"))
-                .arg(Tool(line));
-        case ProgressRefusal::Cut:
-            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: the line is cut: copy it whole"))
-                .arg(Tool(line));
-        case ProgressRefusal::None:
-            break;
-    }
-    return {};
 }
 
 // The tool's figure as it printed it, and the window's beside it.
@@ -153,11 +123,8 @@ QString ProgressReading(const ProgressLine& line, const ProgressPlan& plan, cons
     return Tr(form).arg(Tool(line), done, total, rate);
 }
 
-QString ProgressNotice(const ProgressLine& line, const ProgressPlan& plan, const FieldSet& fields) {
-    if (plan.take == ProgressTake::Refused) {
-        return Refusal(line, plan);
-    }
-    QString notice = ProgressReading(line, plan, fields.FieldLocale());
+QString ProgressNotice(const QString& reading, const ProgressLine& line, const FieldSet& fields) {
+    QString notice = reading;
     // The time the size and the speed give, 0 too.
     const long double seconds = fields.Numeric(tag::Seconds).Value();
     if (fields.Numeric(tag::Bytes).Value() > 0) {
@@ -179,6 +146,37 @@ QString ProgressNotice(const ProgressLine& line, const ProgressPlan& plan, const
                      .arg(notice, Tool(line), Text(line.elapsed));
     }
     return Basis(line, notice);
+}
+
+QString ProgressRefusal(const ProgressLine& line, const ProgressPlan& plan) {
+    switch (plan.why) {
+        case ProgressWhy::TimeLocked:
+            return Tr(QT_TRANSLATE_NOOP("Progress", "Unlock the time to read a progress line"));
+        case ProgressWhy::NoTotalNoSpeed:
+            return Tr(QT_TRANSLATE_NOOP("Progress",
+                                        "%1: the line has no total, and the speed is locked"))
+                .arg(Tool(line));
+        default:
+            break;
+    }
+    switch (line.refusal) {
+        case ProgressRefusal::Finished:
+            return Tr(QT_TRANSLATE_NOOP("Progress",
+                                        "%1: the transfer has finished, no time is left"))
+                .arg(Tool(line));
+        case ProgressRefusal::NoRate:
+            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: the line has no rate yet"))
+                .arg(Tool(line));
+        case ProgressRefusal::Summary:
+            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: a summary, not a progress line"))
+                .arg(Tool(line));
+        case ProgressRefusal::Cut:
+            return Tr(QT_TRANSLATE_NOOP("Progress", "%1: the line is cut: copy it whole"))
+                .arg(Tool(line));
+        case ProgressRefusal::None:
+            break;
+    }
+    return {};
 }
 
 QString ProgressSource(const QString& reading) {

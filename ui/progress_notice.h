@@ -14,10 +14,13 @@ namespace veldrum::ui {
 // fields ("rsync: 512 MiB of 1 GiB done at 10.24 MB/s"). For the summary too.
 QString ProgressReading(const ProgressLine& line, const ProgressPlan& plan, const Locale& locale);
 
-// The notice at the field after the paste: the reading with the time left
-// and the end the fields now show and the tool's own ETA beside them, or
-// why the line was refused.
-QString ProgressNotice(const ProgressLine& line, const ProgressPlan& plan, const FieldSet& fields);
+// The notice at the field after the paste: the line's reading with the
+// time left and the end the fields now show and the tool's own ETA beside
+// them.
+QString ProgressNotice(const QString& reading, const ProgressLine& line, const FieldSet& fields);
+
+// Why the plan refused the line.
+QString ProgressRefusal(const ProgressLine& line, const ProgressPlan& plan);
 
 // The summary's line on where its numbers came from.
 QString ProgressSource(const QString& reading);

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "calc/derived.h"
 #include "calc/number_text.h"
+#include "calc/progress_line.h"
 #include "calc/rounding.h"
 #include "fake_form.h"
 #include "test_support.h"
@@ -1050,6 +1052,33 @@ TEST_F(CalculateTest, TellsEachChangedFieldOnceWithItsLastText) {
     for (Field* field : Fields().All()) {
         field->SetObserver(nullptr);
     }
+}
+
+// rsync's rate steps by 1024: 1.00MB/s is 1,048,576 bytes/s. Under a locked
+// size of 10 MiB the line gives the speed only, the start moves to the paste
+// and the time follows, 10 s.
+TEST_F(CalculateTest, AProgressLineTakesTheRateUnderALockedSize) {
+    Enter(tag::MiB, "10");
+    form_.locks.size = true;
+    form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
+    const ProgressLine line = ReadProgressLine("  1,048,576  50%  1.00MB/s    0:00:01");
+    EXPECT_EQ(calc_.TakeProgress(line, PlanProgress(line, form_.locks)), veldrum::Quantity::Time);
+    EXPECT_EQ(Value(tag::MiB), 10);
+    EXPECT_EQ(Value(tag::BytesPerSec), 1048576);
+    EXPECT_EQ(Value(tag::Seconds), 10);
+    EXPECT_EQ(Text(tag::TimeStart), "12:00:00");
+    EXPECT_EQ(Text(tag::TimeEnd), "12:00:10");
+}
+
+// A line the plan refuses (the time is locked) changes no field.
+TEST_F(CalculateTest, ARefusedProgressLineChangesNothing) {
+    Enter(tag::Seconds, "60");
+    form_.locks.time = true;
+    form_.clock = At(2024, 3, 5, 12, 0, 0, 0);
+    const std::vector<std::string> before = FieldTexts(Fields());
+    const ProgressLine line = ReadProgressLine("  1,048,576  50%  1.00MB/s    0:00:01");
+    EXPECT_EQ(calc_.TakeProgress(line, PlanProgress(line, form_.locks)), veldrum::Quantity::None);
+    EXPECT_EQ(FieldTexts(Fields()), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/progress_line.h"
 #include "calc/progress_paste.h"
+#include "calc/volume.h"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,14 @@
 
 #include "calc/field_table.h"
 #include "calc/fields.h"
+#include "ui/core_text.h"
 #include "ui/date_edit.h"
 
 using veldrum::DateOrder;
 using veldrum::DateTime;
 using veldrum::Locale;
 using veldrum::ui::DateEdit;
+using veldrum::ui::Utf16Pos;
 
 namespace {
 
@@ -35,17 +37,6 @@ Locale MakeLocale(const QString& separator, DateOrder order, bool fourDigitYear)
     l.order = order;
     l.fourDigitYear = fourDigitYear;
     return l;
-}
-
-// The UTF-16 position of a character position.
-int Utf16At(const QString& text, int chars) {
-    int pos = 0;
-    for (; pos < text.size() && chars > 0; ++pos) {
-        if (!text.at(pos).isHighSurrogate()) {
-            --chars;
-        }
-    }
-    return pos;
 }
 
 // A date written with "/" in the separator given.
@@ -152,12 +143,12 @@ class DateEditTest : public QObject {
         Make(MakeLocale(separator, DateOrder(order), fourDigits));
         field->Edit(Local(before, separator).toStdString());
         field->SetUserChanged(false);
-        const int from = Utf16At(edit->text(), start);
-        edit->setSelection(from, Utf16At(edit->text(), end) - from);
+        const int from = Utf16Pos(edit->text(), start);
+        edit->setSelection(from, Utf16Pos(edit->text(), end) - from);
         QTest::keyClicks(edit, keys);
         QCOMPARE(edit->text(), Local(after, separator));
         QCOMPARE(Shown(), Local(after, separator));
-        QCOMPARE(edit->cursorPosition(), Utf16At(edit->text(), caretAfter));
+        QCOMPARE(edit->cursorPosition(), Utf16Pos(edit->text(), caretAfter));
         QCOMPARE(field->UserChanged(), after != before);
     }
 
