@@ -25,6 +25,7 @@ set(VELDRUM_CALC_SOURCES
   rounding.cpp
   time_text.cpp
   time_typing.cpp
+  timetable.cpp
   time_zone.cpp
   typing.cpp
   utf8.cpp
