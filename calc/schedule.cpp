@@ -1,0 +1,235 @@
+// SPDX-FileCopyrightText: 2026 The Veldrum developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedule.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace veldrum {
+namespace {
+
+constexpr long double kForever = std::numeric_limits<long double>::infinity();
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// Sunday 0 to Saturday 6.
+int64_t Weekday(int64_t localMs) {
+    const std::chrono::sys_days day(CivilDate(DateTime{localMs}));
+    return std::chrono::weekday(day).c_encoding();
+}
+
+// The first instant after `from`, up to `to`, where the offset is no longer
+// `before`; the clocks change at most once between two changes of rate.
+int64_t ClockChange(const UtcOffset& offset, int64_t from, int64_t to, int64_t before) {
+    while (to - from > 1) {
+        const int64_t mid = from + (to - from) / 2;
+        if (offset(DateTime{mid}) == before) {
+            from = mid;
+        } else {
+            to = mid;
+        }
+    }
+    return to;
+}
+
+// The end of a stretch whose wall-clock end is `localEnd`, seen from `now`
+// under the offset `now` has: earlier where the clocks change before it.
+int64_t WallClockEnd(const UtcOffset& offset, int64_t now, int64_t offsetNow, int64_t localEnd) {
+    const int64_t end = localEnd - offsetNow;
+    if (offset(DateTime{end}) != offsetNow) {
+        return ClockChange(offset, now, end, offsetNow);
+    }
+    return end;
+}
+
+// Walks the schedule from the start, handing `piece` each stretch of one
+// rate: its start and end in UTC milliseconds and the rate in bytes/s. The
+// walk ends where `piece` returns false.
+template <class Piece>
+void Walk(const Schedule& s, DateTime start, Piece&& piece) {
+    const std::vector<WeekCap>& caps = s.caps;
+    const DailyQuota* quota = s.quota ? &*s.quota : nullptr;
+    long double t = static_cast<long double>(start.ms);
+    int64_t quotaDay = std::numeric_limits<int64_t>::min();
+    long double quotaLeft = 0;
+    for (;;) {
+        const int64_t now = static_cast<int64_t>(std::floor(t));
+        long double end = kForever;
+        int64_t cap = 0;
+        if (!caps.empty()) {
+            const int64_t offset = s.offset(DateTime{now});
+            const int64_t local = now + offset;
+            const int64_t weekMs = Weekday(local) * kMsPerDay + MsOfDay(DateTime{local});
+            auto next =
+                std::upper_bound(caps.begin(), caps.end(), weekMs,
+                                 [](int64_t ms, const WeekCap& c) { return ms < c.startMs; });
+            cap = (next == caps.begin() ? caps.back() : *(next - 1)).bytesPerSecond;
+            const int64_t nextWeekMs =
+                next == caps.end() ? caps.front().startMs + kMsPerWeek : next->startMs;
+            end = static_cast<long double>(
+                WallClockEnd(s.offset, now, offset, local - weekMs + nextWeekMs));
+        }
+        if (quota != nullptr) {
+            const int64_t offset = quota->offset(DateTime{now});
+            const int64_t day = FloorDiv(now + offset - quota->dayStartMs, kMsPerDay);
+            // Only a later day starts afresh: the hour the clocks show twice
+            // is not a new day.
+            if (day > quotaDay) {
+                quotaDay = day;
+                quotaLeft = quota->bytes;
+            }
+            const int64_t nextDay = (day + 1) * kMsPerDay + quota->dayStartMs;
+            end = std::min(
+                end, static_cast<long double>(WallClockEnd(quota->offset, now, offset, nextDay)));
+        }
+        long double rate = s.lineBytesPerSecond;
+        if (cap > 0) {
+            rate = std::min(rate, static_cast<long double>(cap));
+        }
+        bool spends = false;  // the quota runs out before the stretch ends
+        if (quota != nullptr) {
+            if (quotaLeft <= 0) {
+                rate = 0;
+            } else if (rate > 0) {
+                const long double spent = t + quotaLeft * 1000 / rate;
+                if (spent < end) {
+                    end = spent;
+                    spends = true;
+                }
+            }
+        }
+        // Counted from the quota where it runs out, as at a high rate the
+        // stretch is too short for its length to say.
+        const long double bytes = spends ? quotaLeft : rate * (end - t) / 1000;
+        if (!piece(t, end, rate, bytes)) {
+            return;
+        }
+        if (quota != nullptr) {
+            quotaLeft = spends ? 0 : std::max<long double>(0, quotaLeft - bytes);
+        }
+        t = end;
+    }
+}
+
+}  // namespace
+
+std::vector<WeekCap> WeekCaps(const Timetable& timetable, Direction direction) {
+    struct Entry {
+        int64_t startMs;
+        int64_t bytesPerSecond;
+    };
+    std::vector<Entry> entries;
+    for (const TimetableSlot& slot : timetable.slots) {
+        const int64_t cap =
+            direction == Direction::Upload ? slot.bandwidth.up : slot.bandwidth.down;
+        for (int day = 0; day < 7; ++day) {
+            if (slot.weekday == kEveryDay || slot.weekday == day) {
+                entries.push_back({day * kMsPerDay + slot.minute * 60'000LL, cap});
+            }
+        }
+    }
+    // Of two slots at one minute, the one written later holds.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.startMs < b.startMs; });
+    std::vector<WeekCap> caps;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 < entries.size() && entries[i + 1].startMs == entries[i].startMs) {
+            continue;
+        }
+        if (!caps.empty() && caps.back().bytesPerSecond == entries[i].bytesPerSecond) {
+            continue;
+        }
+        caps.push_back({entries[i].startMs, entries[i].bytesPerSecond});
+    }
+    // The week's last cap holds until its first starts: the same cap twice
+    // is one.
+    if (caps.size() > 1 && caps.front().bytesPerSecond == caps.back().bytesPerSecond) {
+        caps.erase(caps.begin());
+    }
+    return caps;
+}
+
+std::optional<DateTime> FinishOf(const Schedule& schedule, DateTime startUtc, long double bytes) {
+    if (bytes <= 0) {
+        return startUtc;
+    }
+    if (schedule.lineBytesPerSecond <= 0 || (schedule.quota && schedule.quota->bytes <= 0)) {
+        return std::nullopt;
+    }
+    long double left = bytes;
+    long double finish = 0;
+    Walk(schedule, startUtc,
+         [&](long double from, long double /*to*/, long double rate, long double moved) {
+             if (rate <= 0) {
+                 return true;
+             }
+             if (left <= moved) {
+                 finish = from + left * 1000 / rate;
+                 return false;
+             }
+             left -= moved;
+             return true;
+         });
+    // A hair of rounding in the sum must not make an exact finish a
+    // millisecond later.
+    return DateTime{static_cast<int64_t>(std::ceil(finish - 1e-6L))};
+}
+
+long double MovedIn(const Schedule& schedule, DateTime startUtc, int64_t durationMs) {
+    if (durationMs <= 0) {
+        return 0;
+    }
+    const long double end = static_cast<long double>(startUtc.ms) + durationMs;
+    long double moved = 0;
+    Walk(schedule, startUtc,
+         [&](long double from, long double to, long double rate, long double bytes) {
+             if (to <= end) {
+                 moved += bytes;
+                 return to < end;
+             }
+             moved += std::min(bytes, rate * (end - from) / 1000);
+             return false;
+         });
+    return moved;
+}
+
+std::optional<long double> LowestLineSpeed(const Schedule& schedule, DateTime startUtc,
+                                           DateTime endUtc, long double bytes) {
+    if (bytes <= 0) {
+        return 0.0L;
+    }
+    const int64_t duration = endUtc.ms - startUtc.ms;
+    if (duration <= 0) {
+        return std::nullopt;
+    }
+    Schedule trial = schedule;
+    const auto moves = [&](long double line) {
+        trial.lineBytesPerSecond = line;
+        return MovedIn(trial, startUtc, duration) >= bytes;
+    };
+    // Beyond this every stretch without a cap moves more than any size.
+    constexpr long double kBoundless = 1e30L;
+    if (!moves(kBoundless)) {
+        return std::nullopt;
+    }
+    long double high = bytes * 1000 / static_cast<long double>(duration);
+    while (!moves(high)) {
+        high *= 2;
+    }
+    long double low = 0;
+    while (high - low > high * 1e-15L) {
+        const long double mid = low + (high - low) / 2;
+        if (moves(mid)) {
+            high = mid;
+        } else {
+            low = mid;
+        }
+    }
+    return high;
+}
+
+}  // namespace veldrum
