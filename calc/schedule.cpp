@@ -18,74 +18,135 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 // Sunday 0 to Saturday 6.
 int64_t Weekday(int64_t localMs) {
-    const std::chrono::sys_days day(CivilDate(DateTime{localMs}));
+    // DateTime's day 0 is 30 December 1899, 25,569 days before 1970.
+    const std::chrono::sys_days day{std::chrono::days{FloorDiv(localMs, kMsPerDay) - 25'569}};
     return std::chrono::weekday(day).c_encoding();
 }
 
-// The first instant after `from`, up to `to`, where the offset is no longer
-// `before`; the clocks change at most once between two changes of rate.
-int64_t ClockChange(const UtcOffset& offset, int64_t from, int64_t to, int64_t before) {
-    while (to - from > 1) {
-        const int64_t mid = from + (to - from) / 2;
-        if (offset(DateTime{mid}) == before) {
-            from = mid;
-        } else {
-            to = mid;
-        }
-    }
-    return to;
-}
+// A zone's offset, asked once per instant: a stretch's end is the next one's
+// start.
+class Offsets {
+  public:
+    explicit Offsets(const UtcOffset& offset) : offset_(offset) {}
 
-// The end of a stretch whose wall-clock end is `localEnd`, seen from `now`
-// under the offset `now` has: earlier where the clocks change before it.
-int64_t WallClockEnd(const UtcOffset& offset, int64_t now, int64_t offsetNow, int64_t localEnd) {
-    const int64_t end = localEnd - offsetNow;
-    if (offset(DateTime{end}) != offsetNow) {
-        return ClockChange(offset, now, end, offsetNow);
+    int64_t At(int64_t ms) {
+        if (ms != at_) {
+            at_ = ms;
+            value_ = offset_(DateTime{ms});
+        }
+        return value_;
     }
-    return end;
-}
+
+    // The first instant after `from`, up to `to`, where the offset is no
+    // longer `before`; the clocks change at most once between two changes of
+    // rate.
+    int64_t Change(int64_t from, int64_t to, int64_t before) const {
+        while (to - from > 1) {
+            const int64_t mid = from + (to - from) / 2;
+            if (offset_(DateTime{mid}) == before) {
+                from = mid;
+            } else {
+                to = mid;
+            }
+        }
+        return to;
+    }
+
+    // The end of a stretch whose wall-clock end is `localEnd`, seen from
+    // `now` under the offset `now` has: earlier where the clocks change
+    // before it.
+    int64_t WallClockEnd(int64_t now, int64_t offsetNow, int64_t localEnd) {
+        const int64_t end = localEnd - offsetNow;
+        if (At(end) != offsetNow) {
+            return Change(now, end, offsetNow);
+        }
+        return end;
+    }
+
+  private:
+    const UtcOffset& offset_;
+    int64_t at_ = std::numeric_limits<int64_t>::min();
+    int64_t value_ = 0;
+};
 
 // Walks the schedule from the start, handing `piece` each stretch of one
-// rate: its start and end in UTC milliseconds and the rate in bytes/s. The
-// walk ends where `piece` returns false.
+// rate: its start and end in UTC milliseconds, the rate in bytes/s and the
+// bytes it moves. The walk ends where `piece` returns false.
 template <class Piece>
 void Walk(const Schedule& s, DateTime start, Piece&& piece) {
     const std::vector<WeekCap>& caps = s.caps;
     const DailyQuota* quota = s.quota ? &*s.quota : nullptr;
+    Offsets zone(s.offset);
+    std::optional<Offsets> quotaZone;
+    if (quota != nullptr) {
+        quotaZone.emplace(quota->offset);
+    }
+    // The stretch's start, and its whole millisecond for the calendar: a
+    // fraction only where a quota ran out.
     long double t = static_cast<long double>(start.ms);
+    int64_t now = start.ms;
     int64_t quotaDay = std::numeric_limits<int64_t>::min();
+    int64_t quotaEnd = std::numeric_limits<int64_t>::min();  // of the day or its offset
     long double quotaLeft = 0;
+    // The slot in force, from the last time it was looked up.
+    int64_t slotEnd = std::numeric_limits<int64_t>::min();
+    int64_t slotLocalEnd = 0;
+    int64_t slotOffset = 0;
+    int64_t slotCap = 0;
+    size_t slotNext = 0;
+    constexpr int64_t kNoEnd = std::numeric_limits<int64_t>::max();
     for (;;) {
-        const int64_t now = static_cast<int64_t>(std::floor(t));
-        long double end = kForever;
+        int64_t wholeEnd = kNoEnd;
         int64_t cap = 0;
         if (!caps.empty()) {
-            const int64_t offset = s.offset(DateTime{now});
-            const int64_t local = now + offset;
-            const int64_t weekMs = Weekday(local) * kMsPerDay + MsOfDay(DateTime{local});
-            auto next =
-                std::upper_bound(caps.begin(), caps.end(), weekMs,
-                                 [](int64_t ms, const WeekCap& c) { return ms < c.startMs; });
-            cap = (next == caps.begin() ? caps.back() : *(next - 1)).bytesPerSecond;
-            const int64_t nextWeekMs =
-                next == caps.end() ? caps.front().startMs + kMsPerWeek : next->startMs;
-            end = static_cast<long double>(
-                WallClockEnd(s.offset, now, offset, local - weekMs + nextWeekMs));
+            if (now >= slotEnd) {
+                const int64_t offset = zone.At(now);
+                size_t index = 0;
+                int64_t local = 0;  // where the slot in force started, or now
+                if (now == slotEnd && offset == slotOffset && slotLocalEnd - offset == slotEnd) {
+                    // The next slot starts where the last ended.
+                    index = slotNext;
+                    local = slotLocalEnd;
+                } else {
+                    local = now + offset;
+                    const int64_t weekMs = Weekday(local) * kMsPerDay + MsOfDay(DateTime{local});
+                    const auto after = std::upper_bound(
+                        caps.begin(), caps.end(), weekMs,
+                        [](int64_t ms, const WeekCap& c) { return ms < c.startMs; });
+                    index = after == caps.begin() ? caps.size() - 1
+                                                  : static_cast<size_t>(after - caps.begin()) - 1;
+                    // Counted from this slot's start, which may lie in the
+                    // week before.
+                    local -=
+                        weekMs - caps[index].startMs + (after == caps.begin() ? kMsPerWeek : 0);
+                }
+                slotNext = index + 1 == caps.size() ? 0 : index + 1;
+                const int64_t length =
+                    (slotNext == 0 ? kMsPerWeek : 0) + caps[slotNext].startMs - caps[index].startMs;
+                slotCap = caps[index].bytesPerSecond;
+                slotOffset = offset;
+                slotLocalEnd = local + length;
+                slotEnd = zone.WallClockEnd(now, offset, slotLocalEnd);
+            }
+            cap = slotCap;
+            wholeEnd = slotEnd;
         }
         if (quota != nullptr) {
-            const int64_t offset = quota->offset(DateTime{now});
-            const int64_t day = FloorDiv(now + offset - quota->dayStartMs, kMsPerDay);
-            // Only a later day starts afresh: the hour the clocks show twice
-            // is not a new day.
-            if (day > quotaDay) {
-                quotaDay = day;
-                quotaLeft = quota->bytes;
+            if (now >= quotaEnd) {
+                const int64_t offset = quotaZone->At(now);
+                const int64_t day = FloorDiv(now + offset - quota->dayStartMs, kMsPerDay);
+                // Only a later day starts afresh: the hour the clocks show
+                // twice is not a new day.
+                if (day > quotaDay) {
+                    quotaDay = day;
+                    quotaLeft = quota->bytes;
+                }
+                quotaEnd =
+                    quotaZone->WallClockEnd(now, offset, (day + 1) * kMsPerDay + quota->dayStartMs);
             }
-            const int64_t nextDay = (day + 1) * kMsPerDay + quota->dayStartMs;
-            end = std::min(
-                end, static_cast<long double>(WallClockEnd(quota->offset, now, offset, nextDay)));
+            wholeEnd = std::min(wholeEnd, quotaEnd);
         }
+        long double end = wholeEnd == kNoEnd ? kForever : static_cast<long double>(wholeEnd);
         long double rate = s.lineBytesPerSecond;
         if (cap > 0) {
             rate = std::min(rate, static_cast<long double>(cap));
@@ -94,17 +155,14 @@ void Walk(const Schedule& s, DateTime start, Piece&& piece) {
         if (quota != nullptr) {
             if (quotaLeft <= 0) {
                 rate = 0;
-            } else if (rate > 0) {
-                const long double spent = t + quotaLeft * 1000 / rate;
-                if (spent < end) {
-                    end = spent;
-                    spends = true;
-                }
+            } else if (rate > 0 && rate * (end - t) * 0.001L > quotaLeft) {
+                end = t + quotaLeft * 1000 / rate;
+                spends = true;
             }
         }
         // Counted from the quota where it runs out, as at a high rate the
         // stretch is too short for its length to say.
-        const long double bytes = spends ? quotaLeft : rate * (end - t) / 1000;
+        const long double bytes = spends ? quotaLeft : rate * (end - t) * 0.001L;
         if (!piece(t, end, rate, bytes)) {
             return;
         }
@@ -112,6 +170,7 @@ void Walk(const Schedule& s, DateTime start, Piece&& piece) {
             quotaLeft = spends ? 0 : std::max<long double>(0, quotaLeft - bytes);
         }
         t = end;
+        now = spends ? static_cast<int64_t>(std::floor(end)) : wholeEnd;
     }
 }
 
