@@ -44,30 +44,58 @@ std::string HundredSlots() {
     return text;
 }
 
+struct ThousandDays {
+    std::vector<DateTime> changes = EuropeanChanges();
+    Schedule schedule;
+    DateTime start = FromCivilDate(std::chrono::year{2025} / 3 / 24);
+    long double bytes = 0;
+
+    // False where the timetable was not read.
+    bool Make() {
+        const UtcOffset offset = [this](DateTime utc) {
+            int64_t ms = kHour;
+            for (size_t i = 0; i < changes.size() && utc >= changes[i]; ++i) {
+                ms = i % 2 == 0 ? 2 * kHour : kHour;
+            }
+            return ms;
+        };
+        const TimetableReading reading = ReadTimetable(HundredSlots());
+        if (reading.refusal != TimetableRefusal::None || reading.timetable.slots.size() != 100) {
+            return false;
+        }
+        schedule = {12'500'000, WeekCaps(reading.timetable, Direction::Upload), offset,
+                    DailyQuota{200e9L, 0, offset}};
+        bytes = MovedIn(schedule, start, 1000 * kMsPerDay);
+        return true;
+    }
+};
+
 // The finish of a transfer 1000 days long under the slots and a daily quota.
 void BM_FinishThousandDaysOut(benchmark::State& state) {
-    const std::vector<DateTime> changes = EuropeanChanges();
-    const UtcOffset offset = [&changes](DateTime utc) {
-        int64_t ms = kHour;
-        for (size_t i = 0; i < changes.size() && utc >= changes[i]; ++i) {
-            ms = i % 2 == 0 ? 2 * kHour : kHour;
-        }
-        return ms;
-    };
-    const TimetableReading reading = ReadTimetable(HundredSlots());
-    if (reading.refusal != TimetableRefusal::None || reading.timetable.slots.size() != 100) {
+    ThousandDays t;
+    if (!t.Make()) {
         state.SkipWithError("the timetable was not read");
         return;
     }
-    const Schedule schedule{12'500'000, WeekCaps(reading.timetable, Direction::Upload), offset,
-                            DailyQuota{200e9L, 0, offset}};
-    const DateTime start = FromCivilDate(std::chrono::year{2025} / 3 / 24);
-    const long double bytes = MovedIn(schedule, start, 1000 * kMsPerDay);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FinishOf(schedule, start, bytes));
+        benchmark::DoNotOptimize(FinishOf(t.schedule, t.start, t.bytes));
     }
 }
 BENCHMARK(BM_FinishThousandDaysOut)->Unit(benchmark::kMicrosecond);
+
+// The lowest line speed for the same transfer by the same end.
+void BM_LowestSpeedThousandDays(benchmark::State& state) {
+    ThousandDays t;
+    if (!t.Make()) {
+        state.SkipWithError("the timetable was not read");
+        return;
+    }
+    const DateTime end = AddMs(t.start, 1000 * kMsPerDay);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LowestLineSpeed(t.schedule, t.start, end, t.bytes));
+    }
+}
+BENCHMARK(BM_LowestSpeedThousandDays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veldrum

@@ -108,7 +108,14 @@ TEST(PropertySchedule, FinishSizeAndSpeedAgree) {
                 }
             }
         }
-        const bool ok = withinQuota && by >= bytes - slack && before < bytes + slack &&
+        // And a hair less speed is too slow.
+        bool lowest = true;
+        if (speed && *speed > 1) {
+            Schedule slower = schedule;
+            slower.lineBytesPerSecond = *speed * (1 - 1e-6L);
+            lowest = MovedIn(slower, start, took) < bytes;
+        }
+        const bool ok = withinQuota && lowest && by >= bytes - slack && before < bytes + slack &&
                         speed.has_value() &&
                         *speed <= schedule.lineBytesPerSecond * (1 + 1e-9L) + 1e-3L;
         if (!ok) {
@@ -121,7 +128,8 @@ TEST(PropertySchedule, FinishSizeAndSpeedAgree) {
                           << static_cast<double>(by) << ", a ms before "
                           << static_cast<double>(before) << ", lowest speed "
                           << (speed ? static_cast<double>(*speed) : -1.0)
-                          << (withinQuota ? "" : ", a day beyond the quota");
+                          << (withinQuota ? "" : ", a day beyond the quota")
+                          << (lowest ? "" : ", a lower speed does it too");
         }
     }
 }
