@@ -268,7 +268,8 @@ std::optional<long double> LowestLineSpeed(const Schedule& schedule, DateTime st
     Schedule trial = schedule;
     const auto moves = [&](long double line) {
         trial.lineBytesPerSecond = line;
-        return MovedIn(trial, startUtc, duration) >= bytes;
+        // A hair short is the rounding of the sum, not a lack of speed.
+        return MovedIn(trial, startUtc, duration) >= bytes * (1 - 1e-15L);
     };
     // Beyond this every stretch without a cap moves more than any size.
     constexpr long double kBoundless = 1e30L;
