@@ -12,15 +12,16 @@ namespace {
 
 constexpr long double kForever = std::numeric_limits<long double>::infinity();
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+// The day a local time falls on, counted as DateTime counts them.
+int64_t DayOf(int64_t localMs) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::milliseconds{localMs}).count();
 }
 
 // Sunday 0 to Saturday 6.
 int64_t Weekday(int64_t localMs) {
-    // DateTime's day 0 is 30 December 1899, 25,569 days before 1970.
-    const std::chrono::sys_days day{std::chrono::days{FloorDiv(localMs, kMsPerDay) - 25'569}};
-    return std::chrono::weekday(day).c_encoding();
+    using namespace std::chrono;
+    constexpr sys_days kDayZero{year{1899} / December / 30};
+    return weekday(kDayZero + days{DayOf(localMs)}).c_encoding();
 }
 
 // A zone's offset, asked once per instant: a stretch's end is the next one's
@@ -134,7 +135,7 @@ void Walk(const Schedule& s, DateTime start, Piece&& piece) {
         if (quota != nullptr) {
             if (now >= quotaEnd) {
                 const int64_t offset = quotaZone->At(now);
-                const int64_t day = FloorDiv(now + offset - quota->dayStartMs, kMsPerDay);
+                const int64_t day = DayOf(now + offset - quota->dayStartMs);
                 // Only a later day starts afresh: the hour the clocks show
                 // twice is not a new day.
                 if (day > quotaDay) {
