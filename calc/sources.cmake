@@ -23,8 +23,10 @@ set(VELDRUM_CALC_SOURCES
   quantity_text.cpp
   rate_limit.cpp
   rounding.cpp
+  schedule.cpp
   time_text.cpp
   time_typing.cpp
+  timetable.cpp
   time_zone.cpp
   typing.cpp
   utf8.cpp
