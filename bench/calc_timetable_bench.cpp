@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,8 +36,10 @@ std::string HundredSlots() {
     for (int i = 0; i < 100; ++i) {
         const int minute = 6 * 60 + (i % 15) * 67;
         const std::string rate = i % 5 == 4 ? "off" : std::to_string(100 + 700 * (i % 15)) + "k";
-        char clock[6];
-        std::snprintf(clock, sizeof clock, "%02d:%02d", minute / 60 % 24, minute % 60);
+        const auto twoDigits = [](int n) {
+            return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+        };
+        const std::string clock = twoDigits(minute / 60 % 24) + ":" + twoDigits(minute % 60);
         text += std::string(text.empty() ? "" : " ") + days[i % 7] + "-" + clock + "," + rate;
     }
     return text;
