@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "number_text.h"
 #include "rounding.h"
@@ -36,11 +37,15 @@ Volume VolumeOf(long double bytes) {
 }
 
 QuotedAmount QuoteAmount(long double base, Group group, const Locale& locale) {
+    // The group's unit fields, smallest first, as the table lists them.
+    std::vector<const FieldInfo*> units;
+    for (const FieldInfo& info : FieldTable()) {
+        if (info.group == group && info.kind == FieldKind::Numeric) {
+            units.push_back(&info);
+        }
+    }
     const FieldInfo* unit =
-        LargestShowingOne(FieldTable() | std::views::filter([group](const FieldInfo& info) {
-                              return info.group == group && info.kind == FieldKind::Numeric;
-                          }),
-                          base, [](const FieldInfo& info) { return info.factor; });
+        *LargestShowingOne(units, base, [](const FieldInfo* info) { return info->factor; });
     // Two decimals, and none of them where they are zeros.
     const long double value = static_cast<long double>(Round(base / unit->factor * 100)) / 100;
     const int decimals = value == std::trunc(value)             ? 0
