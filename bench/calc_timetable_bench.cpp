@@ -8,25 +8,12 @@
 
 #include "calc/schedule.h"
 #include "calc/timetable.h"
+#include "european_summer_time.h"
 
 namespace veldrum {
 namespace {
 
 constexpr int64_t kHour = 3'600'000;
-
-// Central European time: summer time from the last Sunday of March to the
-// last Sunday of October, 01:00 UTC, for the years the transfer spans.
-std::vector<DateTime> EuropeanChanges() {
-    using namespace std::chrono;
-    std::vector<DateTime> changes;
-    for (int y = 2025; y <= 2030; ++y) {
-        for (const unsigned m : {3U, 10U}) {
-            const year_month_weekday_last last{year{y} / month{m} / Sunday[std::chrono::last]};
-            changes.push_back(DateTime{FromCivilDate(year_month_day{sys_days{last}}).ms + kHour});
-        }
-    }
-    return changes;
-}
 
 // A week of 100 slots: each day from 06:00 every 10 to 20 minutes, the caps
 // running from 100 KiB/s to 10 MiB/s and off.
@@ -46,7 +33,7 @@ std::string HundredSlots() {
 }
 
 struct ThousandDays {
-    std::vector<DateTime> changes = EuropeanChanges();
+    std::vector<DateTime> changes = test::EuropeanChanges(2025, 2030);
     Schedule schedule;
     DateTime start = FromCivilDate(std::chrono::year{2025} / 3 / 24);
     long double bytes = 0;

@@ -225,18 +225,19 @@ std::optional<Fault> ReadWhen(std::string_view s, TimetableSlot& slot) {
     return std::nullopt;
 }
 
-std::optional<Fault> ReadSpec(std::string_view spec, Timetable& timetable) {
-    if (spec.empty()) {
-        return Fault{TimetableRefusal::Empty, spec};
+// The slots as the option's value holds them, one space between each two.
+std::optional<Fault> ReadSlots(std::string_view slots, Timetable& timetable) {
+    if (slots.empty()) {
+        return Fault{TimetableRefusal::Empty, slots};
     }
-    const size_t odd = spec.find_first_of(";\t\r\n");
+    const size_t odd = slots.find_first_of(";\t\r\n");
     if (odd != std::string_view::npos) {
-        return Fault{TimetableRefusal::Separator, spec.substr(odd, 1)};
+        return Fault{TimetableRefusal::Separator, slots.substr(odd, 1)};
     }
     std::vector<std::string_view> tokens;
     for (size_t from = 0;;) {
-        const size_t space = spec.find(' ', from);
-        tokens.push_back(spec.substr(from, space - from));
+        const size_t space = slots.find(' ', from);
+        tokens.push_back(slots.substr(from, space - from));
         if (space == std::string_view::npos) {
             break;
         }
@@ -244,7 +245,7 @@ std::optional<Fault> ReadSpec(std::string_view spec, Timetable& timetable) {
     }
     for (const std::string_view token : tokens) {
         if (token.empty()) {
-            return Fault{TimetableRefusal::EmptySlot, spec};
+            return Fault{TimetableRefusal::EmptySlot, slots};
         }
     }
     if (tokens.size() == 1 && tokens[0].find(',') == std::string_view::npos) {
@@ -319,12 +320,12 @@ std::optional<Fault> ReadText(std::string_view text, Timetable& timetable) {
         if (!inside) {
             return Fault{TimetableRefusal::UnclosedQuote, text};
         }
-        return ReadSpec(*inside, timetable);
+        return ReadSlots(*inside, timetable);
     }
     if (asOption && text.find_first_of(" \t") != std::string_view::npos) {
         return Fault{TimetableRefusal::ShellWouldSplit, text};
     }
-    return ReadSpec(text, timetable);
+    return ReadSlots(text, timetable);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "calc/schedule.h"
 #include "calc/time_zone.h"
 #include "calc/timetable.h"
+#include "european_summer_time.h"
 #include "test_support.h"
 
 namespace veldrum::test {
@@ -24,19 +25,6 @@ namespace {
 
 constexpr int64_t kHour = 3'600'000;
 constexpr uint64_t kDefaultSeed = 20250330;
-
-// Summer time from the last Sunday of March to the last of October, 01:00 UTC.
-std::vector<DateTime> EuropeanChanges() {
-    using namespace std::chrono;
-    std::vector<DateTime> changes;
-    for (int y = 2024; y <= 2027; ++y) {
-        for (const unsigned m : {3U, 10U}) {
-            const year_month_weekday_last last{year{y} / month{m} / Sunday[std::chrono::last]};
-            changes.push_back(DateTime{FromCivilDate(year_month_day{sys_days{last}}).ms + kHour});
-        }
-    }
-    return changes;
-}
 
 std::string RandomTimetable(std::mt19937_64& rng) {
     static const char* const days[] = {"",           "Sun-", "mon-", "TUE-",
@@ -58,7 +46,7 @@ TEST(PropertySchedule, FinishSizeAndSpeedAgree) {
     const uint64_t seed = EnvNumber("VELDRUM_SEED").value_or(kDefaultSeed);
     SCOPED_TRACE(::testing::Message() << "VELDRUM_SEED=" << seed);
     std::mt19937_64 rng(seed);
-    const std::vector<DateTime> changes = EuropeanChanges();
+    const std::vector<DateTime> changes = EuropeanChanges(2024, 2027);
     const UtcOffset offset = [&changes](DateTime utc) {
         int64_t ms = kHour;
         for (size_t i = 0; i < changes.size() && utc >= changes[i]; ++i) {
